@@ -1,0 +1,26 @@
+// Section 5: the payback period, the development cost over the savings,
+// worked out every time the window is shown.
+#pragma once
+
+#include "toolkit/Toolkit.h"
+
+struct TPaybackData {
+    double PaybackPeriod;
+
+    friend bool operator==(const TPaybackData&, const TPaybackData&) = default;
+};
+
+extern TPaybackData PaybackData;
+
+class TForm6 : public Toolkit::TForm {
+public:
+    TForm6();
+
+    Toolkit::TLabel* Label1;
+    Toolkit::TRichEdit* RichEdit1;
+    Toolkit::TLabel* Label2;  // the period
+
+    void FormShow();
+};
+
+extern TForm6* Form6;
