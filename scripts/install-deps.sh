@@ -12,6 +12,8 @@ packages=(
   fonts-liberation fontconfig
   # tests
   libgtest-dev libgmock-dev xvfb xauth
+  # robustness checks: libFuzzer (clang and its runtime) and branch coverage
+  clang libclang-rt-14-dev gcovr
 )
 if [[ "${1:-}" == "--run-only" ]]; then
   packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation fontconfig)
