@@ -14,6 +14,12 @@ packages=(
   libgtest-dev libgmock-dev xvfb xauth
   # robustness checks: libFuzzer (clang and its runtime) and branch coverage
   clang libclang-rt-14-dev gcovr
+  # the desktop files' validators, the Debian package (file: CPack's library scan)
+  desktop-file-utils appstream file dpkg-dev
+  # the screen-reader test: AT-SPI under its own Xvfb and D-Bus session
+  at-spi2-core python3-pyatspi dbus
+  # benchmarks: Google Benchmark, and Xlib with XDamage for the start-up timer
+  libbenchmark-dev libx11-dev libxdamage-dev
 )
 if [[ "${1:-}" == "--run-only" ]]; then
   packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation fontconfig)
