@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the optimised program with its benchmarks and runs them: the number
+# operations beside the C library, then start-up and peak memory of Veltrano
+# beside a minimal Qt Widgets program under a private Xvfb.
+#   bash bench/run.sh [--runs N]       (default 30 start-up runs of each)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=30
+if [[ "${1:-}" == "--runs" ]]; then runs=$2; fi
+build=${VELTRANO_BENCH_BUILD:-build-bench}
+
+bash scripts/install-deps.sh
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRANO_BENCHMARKS=ON \
+  -DVELTRANO_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target Veltrano numbers-bench startup-timer minimal-qt
+
+echo "== Number operations =="
+"$build/bench/numbers-bench" --benchmark_min_time=0.2
+
+echo
+echo "== Start-up: launch to first paint, and peak memory =="
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  [[ -e /tmp/.X11-unix/X${display#:} ]] && break
+  sleep 0.1
+done
+# Both programs start alike: on X11, without a session bus or screen reader.
+env -u DBUS_SESSION_BUS_ADDRESS -u QT_ACCESSIBILITY -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
+  -u QT_SCALE_FACTOR DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+  "$build/bench/startup-timer" --runs "$runs" \
+  "Veltrano=$build/src/Veltrano/Veltrano" "minimal-qt=$build/bench/minimal-qt"
