@@ -1,0 +1,153 @@
+#include "Unit4.h"
+
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include "numbers/Numbers.h"
+
+#include <cstdint>
+
+TCostData CostData{};
+TForm4* Form4 = nullptr;
+
+namespace {
+
+using Numbers::Extended;
+using Toolkit::TFormLayout;
+
+constexpr std::string_view Placeholder = "-------";
+
+// The panel beside the table. Line 19's "t" is the Latin small letter t.
+const std::vector<std::string_view> PanelLines = {
+    "Расчет себестоимости разработки ИС позволит нам оценить затраты на проведение",
+    "данной работы. Для определения себестоимости производим следующие расчеты:",
+    "",
+    "3.1 Дополнительная заработная плата определяется в размере 20% от основной",
+    "заработной платы по формуле",
+    "",
+    "Зд=Зо*20% /100%             (3.1)",
+    "",
+    "3.2 Отчисления на социальное страхование определяется в размере 26% от суммы",
+    "основной и дополнительной заработной платы по формуле",
+    "",
+    "Зс=(Зо+Зд)*26% / 100%              (3.2)",
+    "",
+    "3.3 Определяем затраты на электроэнергию. Предполагаем, что компьютер работает 8",
+    "часов в день. С учетом того, что он потребляет 250 Вт/час, то затраты на",
+    "электроэнергию в период всей работы при стоимости 1 кВт/час = 3,4 руб/кВт,",
+    "будут рассчитываться по формуле",
+    "",
+    "Зэ=8*t*0,25*3,4            (3.3)",
+    "",
+    "3.4 Отчисления на амортизацию определяются в размере 10% от стоимости",
+    "автоматизированного рабочего места (стоимости компьютера).Принимаем 15000руб.",
+    "",
+    "ЗА=15000*10% / 100%             (3.4)",
+    "",
+    "3.5 Накладные расходы определяются в размере 110% от основной заработной платы",
+    "по формуле",
+    "",
+    "Нр=Зо*110% / 100%                   (3.5)",
+};
+
+// Every row names its options type: GCC 12 fails on the options' default member
+// initializer when a row inside this list leaves them out.
+using Options = Toolkit::TControlOptions<TForm4>;
+
+const TFormLayout<TForm4> Layout = {
+    .Caption = "Расчет затрат на проведение работы",
+    .Left = 292, .Top = 221, .Width = 809, .Height = 515,
+    .Controls = {
+        {&TForm4::Label1, 16, 8, 15, 20, "№", Options{.FontHeight = 16, .WordWrap = true}},
+        {&TForm4::Label2, 48, 8, 72, 13, "Статьи затрат", Options{.WordWrap = true}},
+        {&TForm4::Label6, 16, 48, 6, 13, "1", Options{}},
+        {&TForm4::Label7, 16, 88, 6, 13, "2", Options{}},
+        {&TForm4::Label8, 16, 136, 6, 13, "3", Options{}},
+        {&TForm4::Label9, 16, 184, 6, 13, "4", Options{}},
+        {&TForm4::Label10, 16, 224, 6, 13, "5", Options{}},
+        {&TForm4::Label11, 16, 256, 6, 13, "6", Options{}},
+        {&TForm4::Label12, 16, 288, 6, 13, "7", Options{}},
+        {&TForm4::Label16, 48, 40, 53, 26, "Основная ЗП", Options{.WordWrap = true}},
+        {&TForm4::Label17, 48, 80, 86, 26, "Дополнительная ЗП", Options{.WordWrap = true}},
+        {&TForm4::Label18, 48, 128, 78, 39, "Отчисление на социальное страхование", Options{.WordWrap = true}},
+        {&TForm4::Label19, 48, 176, 84, 26, "Затраты на электроэнергию", Options{.WordWrap = true}},
+        {&TForm4::Label20, 48, 216, 69, 26, "Затраты на амортизацию", Options{.WordWrap = true}},
+        {&TForm4::Label21, 48, 256, 104, 13, "Накладные расходы", Options{}},
+        {&TForm4::Label22, 48, 288, 33, 13, "Итого:", Options{.WordWrap = true}},
+        {&TForm4::Label3, 200, 8, 49, 13, "Сума, руб", Options{.WordWrap = true}},
+        {&TForm4::Label32, 200, 48, 21, 13, Placeholder,
+         Options{.AccessibleDescription = "Сума, руб: Основная ЗП"}},
+        {&TForm4::Label33, 200, 80, 21, 13, Placeholder,
+         Options{.AccessibleDescription = "Сума, руб: Дополнительная ЗП"}},
+        {&TForm4::Label34, 200, 136, 21, 13, Placeholder,
+         Options{.AccessibleDescription = "Сума, руб: Отчисление на социальное страхование"}},
+        {&TForm4::Label35, 200, 184, 21, 13, Placeholder,
+         Options{.AccessibleDescription = "Сума, руб: Затраты на электроэнергию"}},
+        {&TForm4::Label36, 200, 220, 21, 13, Placeholder,
+         Options{.AccessibleDescription = "Сума, руб: Затраты на амортизацию"}},
+        {&TForm4::Label37, 200, 255, 21, 13, Placeholder,
+         Options{.AccessibleDescription = "Сума, руб: Накладные расходы"}},
+        {&TForm4::Label38, 200, 288, 21, 13, Placeholder,
+         Options{.AccessibleDescription = "Сума, руб: Итого, себестоимость разработки"}},
+        {&TForm4::Button1, 200, 320, 89, 25, "Расчитать",
+         Options{.TabOrder = 0, .OnClick = &TForm4::Button1Click}},
+        {&TForm4::RichEdit1, 312, 8, 473, 401, {}, Options{.TabOrder = 1, .Lines = PanelLines}},
+        {&TForm4::Label4, 16, 320, 69, 26, "Стоимость 1кВт/час, руб", Options{.WordWrap = true}},
+        {&TForm4::Edit1, 96, 328, 41, 21, {},
+         Options{.TabOrder = 2, .AccessibleName = "Стоимость 1кВт/час, руб"}},
+    },
+};
+
+// 0.2, 0.26 and 1.1 as the nearest extended values; the power drawn is a
+// single-precision constant.
+constexpr Extended ExtraSalaryShare = 0.2L;
+constexpr Extended SocialInsuranceShare = 0.26L;
+constexpr Extended OverheadShare = 1.1L;
+constexpr float KilowattsDrawn = 0.25f;
+constexpr double WorkstationDepreciation = 2500.0;
+
+// Eight machine hours a day, as a three-bit shift of the 32-bit total. A
+// total beyond ±2^28 wraps around, as 32-bit arithmetic does.
+Extended MachineHours(std::int32_t workDaysTotal) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(workDaysTotal) << 3);
+}
+
+void ShowRounded(Toolkit::TLabel* label, double value) {
+    label->SetCaption(Numbers::FormatRounded(value));
+}
+
+} // namespace
+
+TForm4::TForm4() {
+    CreateFromLayout(Layout);
+}
+
+void TForm4::Button1Click() {
+    using namespace Numbers;
+    const double baseSalary = SalaryData.BaseSalaryTotal;
+
+    CostData.PowerPrice = StoreDouble(ParseReal(Edit1->Text()));
+    CostData.ExtraSalary = StoreDouble(Mul(ExtraSalaryShare, baseSalary));
+    CostData.SocialInsurance =
+        StoreDouble(Mul(Add(baseSalary, CostData.ExtraSalary), SocialInsuranceShare));
+    CostData.PowerCost = StoreDouble(
+        Mul(Mul(MachineHours(LaborData.WorkDaysTotal), KilowattsDrawn), CostData.PowerPrice));
+    CostData.Depreciation = WorkstationDepreciation;
+    CostData.Overhead = StoreDouble(Mul(OverheadShare, baseSalary));
+
+    ShowRounded(Label32, baseSalary);
+    ShowRounded(Label33, CostData.ExtraSalary);
+    ShowRounded(Label34, CostData.SocialInsurance);
+    ShowRounded(Label35, CostData.PowerCost);
+    ShowRounded(Label36, CostData.Depreciation);
+    ShowRounded(Label37, CostData.Overhead);
+
+    Extended total = baseSalary;
+    total = Add(total, CostData.ExtraSalary);
+    total = Add(total, CostData.SocialInsurance);
+    total = Add(total, CostData.PowerCost);
+    total = Add(total, CostData.Depreciation);
+    total = Add(total, CostData.Overhead);
+    CostData.CostTotal = StoreDouble(total);
+    ShowRounded(Label38, CostData.CostTotal);
+}

@@ -1,0 +1,184 @@
+#include "Unit5.h"
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+#include "numbers/Numbers.h"
+
+#include <cstdint>
+
+TOldCostData OldCostData{};
+TForm5* Form5 = nullptr;
+
+namespace {
+
+using Numbers::Extended;
+using Toolkit::TFormLayout;
+
+constexpr std::string_view RowPlaceholder = "-------";
+constexpr std::string_view TotalPlaceholder = "------------";  // twelve hyphens
+
+// The panel beside the table. Line 38's "t" is the Latin small letter t;
+// lines 2 and 35 hold two blanks in a row and line 36 ends with two.
+const std::vector<std::string_view> PanelLines = {
+    "Эффективность выполнения данной работы оценим по сравнению с аналогичной работой,",
+    "проведенной с использованием старых («устаревших»  программных продуктов.",
+    "В данном случае экономия эксплуатационных расходов определяется по формуле",
+    "",
+    "ЕЭ=ЗСТ-ЗН        (4.1)",
+    "",
+    "где Зст - затраты на решение задачи с использованием «устаревшего» программного",
+    "продукта;",
+    "Зн - затраты на решение задачи с использованием усовершенствованного программного",
+    "продукта.",
+    "",
+    "При использовании разных программных продуктов, изменяться будут статьи работной",
+    "платы, затраты на электроэнергию, амортизацию и накладные расходы.",
+    "При использовании устаревших программных продуктов расчет на ЭВМ занимает в",
+    "2 раза больше времени, поэтому исполнители этих видов работ получат удвоенную",
+    "заработную плату по сравнению с пользователями, использующими новые программы.",
+    "",
+    "ЗОУ=ЗО*2          (4.2)",
+    "",
+    "Определяем затраты на проведение работ с использованием устаревшего программного",
+    "продукта",
+    "",
+    "4.1 Дополнительная заработная плата . Определяется в размере 20% от основной работной",
+    "платы по формуле",
+    "",
+    "ЗДУ=ЗОУ*20% / 100%             (4.3)",
+    "",
+    "4.2 Отчисления на социальное страхование определяется в размере 26% от суммы основной",
+    "и дополнительной заработной платы по формуле",
+    "",
+    "ЗСУ=(ЗОУ+ЗДУ)*26% / 100%              (4.4)",
+    "",
+    "4.3 Определяем затраты на электроэнергию. Предполагаем, что компьютер работает 8 часов",
+    "в день. С учетом того, что он потребляет 200 Вт/час, то затраты на электроэнергию в",
+    "период всей работы при стоимости 1 кВт/час  3,4 руб/кВт, будут рассчитываться по",
+    "формуле  ",
+    "",
+    "ЗЭУ=8*t*0,2*3,4            (4.5)",
+    "",
+    "4.4 Отчисления на амортизацию определяются в размере 10% от стоимости",
+    "автоматизированного рабочего места (стоимости компьютера). Принимаем = 15000",
+    "",
+    "ЗАУ=15000*10% / 100%                (4.6)",
+    "",
+    "4.5 Накладные расходы определяются в размере 110% от основной заработной платы по",
+    "формуле",
+    "",
+    "НРУ=ЗОУ*110% / 100%            (4.7)",
+};
+
+// Every row names its options type: GCC 12 fails on the options' default member
+// initializer when a row inside this list leaves them out.
+using Options = Toolkit::TControlOptions<TForm5>;
+
+const TFormLayout<TForm5> Layout = {
+    .Caption = "Расчет затрат на проведение работ при использовании устаревшего программного продукта",
+    .Left = 256, .Top = 207, .Width = 826, .Height = 699,
+    .Controls = {
+        {&TForm5::Label1, 16, 8, 15, 20, "№", Options{.FontHeight = 16, .WordWrap = true}},
+        {&TForm5::Label2, 48, 8, 72, 13, "Статьи затрат", Options{.WordWrap = true}},
+        {&TForm5::Label6, 16, 48, 6, 13, "1", Options{}},
+        {&TForm5::Label7, 16, 88, 6, 13, "2", Options{}},
+        {&TForm5::Label8, 16, 144, 6, 13, "3", Options{}},
+        {&TForm5::Label9, 16, 192, 6, 13, "4", Options{}},
+        {&TForm5::Label10, 16, 224, 6, 13, "5", Options{}},
+        {&TForm5::Label11, 16, 256, 6, 13, "6", Options{}},
+        {&TForm5::Label12, 16, 288, 6, 13, "7", Options{}},
+        {&TForm5::Label16, 48, 40, 53, 26, "Основная ЗП", Options{.WordWrap = true}},
+        {&TForm5::Label17, 48, 80, 86, 26, "Дополнительная ЗП", Options{.WordWrap = true}},
+        {&TForm5::Label18, 48, 128, 78, 39, "Отчисление на социальное страхование", Options{.WordWrap = true}},
+        {&TForm5::Label19, 48, 176, 84, 26, "Затраты на электроэнергию", Options{.WordWrap = true}},
+        {&TForm5::Label20, 48, 216, 69, 26, "Затраты на амортизацию", Options{.WordWrap = true}},
+        {&TForm5::Label21, 48, 256, 104, 13, "Накладные расходы", Options{}},
+        {&TForm5::Label22, 48, 288, 33, 13, "Итого:", Options{.WordWrap = true}},
+        {&TForm5::Label3, 200, 8, 49, 13, "Сума, руб", Options{.WordWrap = true}},
+        {&TForm5::Label32, 200, 48, 21, 13, RowPlaceholder,
+         Options{.AccessibleDescription = "Сума, руб: Основная ЗП с устаревшим программным продуктом"}},
+        {&TForm5::Label33, 200, 80, 21, 13, RowPlaceholder,
+         Options{.AccessibleDescription = "Сума, руб: Дополнительная ЗП с устаревшим программным продуктом"}},
+        {&TForm5::Label34, 200, 136, 21, 13, RowPlaceholder,
+         Options{.AccessibleDescription =
+              "Сума, руб: Отчисление на социальное страхование с устаревшим программным продуктом"}},
+        {&TForm5::Label35, 200, 184, 21, 13, RowPlaceholder,
+         Options{.AccessibleDescription =
+              "Сума, руб: Затраты на электроэнергию с устаревшим программным продуктом"}},
+        {&TForm5::Label36, 200, 220, 21, 13, RowPlaceholder,
+         Options{.AccessibleDescription =
+              "Сума, руб: Затраты на амортизацию с устаревшим программным продуктом"}},
+        {&TForm5::Label37, 200, 255, 21, 13, RowPlaceholder,
+         Options{.AccessibleDescription = "Сума, руб: Накладные расходы с устаревшим программным продуктом"}},
+        {&TForm5::Label38, 200, 288, 36, 13, TotalPlaceholder,
+         Options{.AccessibleDescription = "Сума, руб: Итого с устаревшим программным продуктом"}},
+        {&TForm5::Button1, 200, 368, 89, 25, "Расчитать",
+         Options{.TabOrder = 0, .OnClick = &TForm5::Button1Click}},
+        {&TForm5::RichEdit1, 304, 8, 497, 641, {}, Options{.TabOrder = 1, .Lines = PanelLines}},
+        {&TForm5::Label4, 24, 328, 77, 13, "ЕЭ = ЗСТ-ЗН = ", Options{}},
+        {&TForm5::Label5, 104, 328, 3, 13, {},
+         Options{.AccessibleDescription = "Экономия эксплуатационных расходов ЕЭ, руб"}},
+    },
+};
+
+// The base salary doubles; 2 is a single-precision constant. 0.2 (the share
+// of the additional salary and the kilowatts drawn alike), 0.26, 1.1 and the
+// fixed price of a kilowatt-hour are the nearest extended values.
+constexpr float SalaryFactor = 2.0f;
+constexpr Extended ExtraSalaryShare = 0.2L;
+constexpr Extended KilowattsDrawn = 0.2L;
+constexpr Extended SocialInsuranceShare = 0.26L;
+constexpr Extended OverheadShare = 1.1L;
+constexpr Extended KilowattHourPrice = 1.96L;
+constexpr double WorkstationDepreciation = 1500.0;
+
+// Eight machine hours a day, as a three-bit shift of the 32-bit total. A
+// total beyond ±2^28 wraps around, as 32-bit arithmetic does.
+Extended MachineHours(std::int32_t workDaysTotal) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(workDaysTotal) << 3);
+}
+
+void ShowRounded(Toolkit::TLabel* label, double value) {
+    label->SetCaption(Numbers::FormatRounded(value));
+}
+
+} // namespace
+
+TForm5::TForm5() {
+    CreateFromLayout(Layout);
+}
+
+void TForm5::Button1Click() {
+    using namespace Numbers;
+    TOldCostData& d = OldCostData;
+
+    d.OldBaseSalary = StoreDouble(Mul(SalaryData.BaseSalaryTotal, SalaryFactor));
+    d.OldExtraSalary = StoreDouble(Mul(ExtraSalaryShare, d.OldBaseSalary));
+    d.OldSocialInsurance =
+        StoreDouble(Mul(Add(d.OldBaseSalary, d.OldExtraSalary), SocialInsuranceShare));
+    d.OldPowerCost = StoreDouble(
+        Mul(Mul(MachineHours(LaborData.WorkDaysTotal), KilowattsDrawn), KilowattHourPrice));
+    d.OldDepreciation = WorkstationDepreciation;
+    d.OldOverhead = StoreDouble(Mul(OverheadShare, d.OldBaseSalary));
+
+    ShowRounded(Label32, d.OldBaseSalary);
+    ShowRounded(Label33, d.OldExtraSalary);
+    ShowRounded(Label34, d.OldSocialInsurance);
+    ShowRounded(Label35, d.OldPowerCost);
+    ShowRounded(Label36, d.OldDepreciation);
+    ShowRounded(Label37, d.OldOverhead);
+
+    Extended total = d.OldBaseSalary;
+    total = Add(total, d.OldExtraSalary);
+    total = Add(total, d.OldSocialInsurance);
+    total = Add(total, d.OldPowerCost);
+    total = Add(total, d.OldDepreciation);
+    total = Add(total, d.OldOverhead);
+    d.OldCostTotal = StoreDouble(total);
+    ShowRounded(Label38, d.OldCostTotal);
+
+    d.Savings = StoreDouble(Sub(d.OldCostTotal, CostData.CostTotal));
+    ShowRounded(Label5, d.Savings);
+}

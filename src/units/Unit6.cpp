@@ -1,0 +1,58 @@
+#include "Unit6.h"
+
+#include "Unit4.h"
+#include "Unit5.h"
+
+#include "numbers/Numbers.h"
+
+TPaybackData PaybackData{};
+TForm6* Form6 = nullptr;
+
+namespace {
+
+using Toolkit::TFormLayout;
+
+const std::vector<std::string_view> PanelLines = {
+    "Обобщающим показателем экономической эффективности является срок",
+    "окупаемости.",
+    "Определяем срок окупаемости на разработку ИС по формуле",
+    "",
+    "О=ЗН/ЕЭ                 (5.1)",
+    "",
+    "где Зн - затраты на создание программного продукта;",
+    "ЕЭ - эффективность от внедрения программного продукта",
+    "",
+    "Используя приведенную формулу, срок окупаемости составляет ... год(а).",
+    "Это достаточно хороший показатель, который говорит о быстрой окупаемости разработки",
+    "программы.",
+};
+
+// The caption before the period begins with the Latin capital O and has the
+// digit three before "н"; its formula in the panel is all Cyrillic.
+// Every row names its options type: GCC 12 fails on the options' default member
+// initializer when a row inside this list leaves them out.
+using Options = Toolkit::TControlOptions<TForm6>;
+
+const TFormLayout<TForm6> Layout = {
+    .Caption = "Расчет срока окупаемости",
+    .Left = 317, .Top = 311, .Width = 695, .Height = 497,
+    .Controls = {
+        {&TForm6::Label1, 16, 192, 68, 13, "O = 3\u043D / \u0415\u044D = ", Options{}},
+        {&TForm6::Label2, 88, 192, 3, 13, {},
+         Options{.AccessibleDescription = "Срок окупаемости О = Зн / ЕЭ, лет"}},
+        {&TForm6::RichEdit1, 16, 8, 481, 169, {}, Options{.TabOrder = 0, .Lines = PanelLines}},
+    },
+    .OnShow = &TForm6::FormShow,
+};
+
+} // namespace
+
+TForm6::TForm6() {
+    CreateFromLayout(Layout);
+}
+
+void TForm6::FormShow() {
+    using namespace Numbers;
+    PaybackData.PaybackPeriod = StoreDouble(Div(CostData.CostTotal, OldCostData.Savings));
+    Label2->SetCaption(FormatReal(PaybackData.PaybackPeriod));
+}
