@@ -9,7 +9,9 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
+#include <QRect>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -29,6 +31,10 @@ namespace Toolkit {
 
 class TForm;
 
+// The window font at a character height in pixels: the closest sans-serif
+// with Cyrillic to the one the layouts were designed with.
+QFont WindowFont(int pixelHeight);
+
 // ---- Controls ----------------------------------------------------------------
 
 enum class TAlignment { taLeftJustify, taCenter, taRightJustify };
@@ -44,9 +50,16 @@ public:
     void SetWordWrap(bool on);
     bool WordWrap() const;
 
+    // Takes the stored box of the layout; the label then sizes itself from it.
+    void SetStoredGeometry(int left, int top, int width, int height);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void AdjustSize();
     int storedWidth_ = 0;
+    int storedHeight_ = 0;
     bool wordWrap_ = false;
 };
 
@@ -65,6 +78,9 @@ public:
     std::string Caption() const;
     void SetOnClick(std::function<void()> handler);
     void Click(); // as a user's click
+
+private:
+    std::function<void()> onClick_;
 };
 
 // The editable drop-down list with auto-completion. ItemIndex is -1 whenever
@@ -76,11 +92,21 @@ public:
     void SetItemIndex(int index);
     std::string Text() const;
 
+    void hidePopup() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    bool CompleteTyping(const QString& typed);
+    void StepSelection(int step);
+    void SelectEntry(int index);
+    void SetEditText(const QString& text);
+
     int itemIndex_ = -1;
+    bool settingText_ = false;  // our own change of the field's text, not the user's
+    bool choosingFromList_ = false;
 };
 
 // The read-only explanatory panel: no border, the window's background, no
@@ -90,6 +116,12 @@ public:
     explicit TRichEdit(QWidget* parent);
     std::string Text() const;
     void SetLines(const std::vector<std::string_view>& lines);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FollowWindowColours();
 };
 
 // ---- Layouts -------------------------------------------------------------------
@@ -148,6 +180,10 @@ public:
     int ShowModal();
     bool IsModalShowing() const;
 
+    // Runs the show handler (through the application's catch) before the
+    // window becomes visible.
+    void setVisible(bool visible) override;
+
 protected:
     template <class Form>
     void CreateFromLayout(const TFormLayout<Form>& layout);
@@ -155,6 +191,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void ApplyWindowSettings(std::string_view caption, int left, int top, int width, int height);
@@ -171,8 +208,12 @@ private:
     void SetAccessibility(QWidget* control, std::string_view name, std::string_view description);
     void SetTabOrder(QWidget* control, int tabOrder);
     void FinishLayout();  // chains the tab order
+    void PlaceFrame();
+    QWidget* FirstInTabOrder() const;
 
     std::function<void()> onShow_;
+    QRect designedFrame_;
+    bool framePlaced_ = false;
     std::vector<std::pair<int, QWidget*>> tabOrder_;
     bool activatedBefore_ = false;
     bool modalShowing_ = false;

@@ -1,0 +1,661 @@
+#include "Toolkit.h"
+
+#include "numbers/LocaleSeparator.h"
+#include "numbers/Numbers.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTranslator>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace Toolkit {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToStdString(const QString& text) {
+    return text.toStdString();
+}
+
+// Reported for an error that is not a std::exception.
+const std::runtime_error& UnknownError() {
+    static const std::runtime_error error("Unknown exception");
+    return error;
+}
+
+void ReportOrRethrow(const std::function<void()>& handler) {
+    if (Application != nullptr) {
+        Application->Guard(handler);
+    } else {
+        handler();
+    }
+}
+
+constexpr int ModalResultCancel = 2;
+
+} // namespace
+
+QFont WindowFont(int pixelHeight) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Noto Sans"), QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+// ---- TLabel ----------------------------------------------------------------------
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+}
+
+std::string TLabel::Caption() const {
+    return ToStdString(text());
+}
+
+void TLabel::SetCaption(std::string_view caption) {
+    setText(ToQString(caption));
+    AdjustSize();
+}
+
+void TLabel::SetWordWrap(bool on) {
+    wordWrap_ = on;
+    setWordWrap(on);
+    AdjustSize();
+}
+
+bool TLabel::WordWrap() const {
+    return wordWrap_;
+}
+
+void TLabel::SetStoredGeometry(int left, int top, int width, int height) {
+    storedWidth_ = width;
+    storedHeight_ = height;
+    setGeometry(left, top, width, height);
+    AdjustSize();
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) AdjustSize();
+}
+
+// A wrapped label keeps its width unless one word is wider; an unwrapped one
+// takes the width of its one line. Both take the height of their text.
+void TLabel::AdjustSize() {
+    const QFontMetrics metrics(font());
+    const QString caption = text();
+    int width = 0;
+    int height = metrics.height();
+    if (wordWrap_) {
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, storedWidth_, 1 << 20),
+                                                   Qt::TextWordWrap | Qt::AlignLeft, caption);
+        width = std::max(storedWidth_, wrapped.width());
+        if (!caption.isEmpty()) height = wrapped.height();
+    } else {
+        width = metrics.horizontalAdvance(caption);
+    }
+    resize(width, height);
+}
+
+// ---- TEdit -------------------------------------------------------------------------
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+    setFrame(true);
+}
+
+std::string TEdit::Text() const {
+    return ToStdString(text());
+}
+
+void TEdit::SetText(std::string_view text) {
+    setText(ToQString(text));
+}
+
+// ---- TButton ----------------------------------------------------------------------
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    setDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick_) ReportOrRethrow(onClick_);
+    });
+}
+
+std::string TButton::Caption() const {
+    return ToStdString(text());
+}
+
+void TButton::SetOnClick(std::function<void()> handler) {
+    onClick_ = std::move(handler);
+}
+
+void TButton::Click() {
+    click();
+}
+
+// ---- TComboBox --------------------------------------------------------------------
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(8);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (!settingText_) itemIndex_ = -1;
+    });
+    // Only a choice in the drop-down list selects; Qt also reports a typed
+    // text that equals an entry when editing finishes, which must not.
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (!choosingFromList_) return;
+        choosingFromList_ = false;
+        itemIndex_ = index;
+    });
+}
+
+int TComboBox::ItemIndex() const {
+    return itemIndex_;
+}
+
+void TComboBox::SetItemIndex(int index) {
+    if (index < 0 || index >= count()) {
+        itemIndex_ = -1;
+        settingText_ = true;
+        setCurrentIndex(-1);
+        lineEdit()->clear();
+        settingText_ = false;
+        return;
+    }
+    SelectEntry(index);
+}
+
+std::string TComboBox::Text() const {
+    return ToStdString(currentText());
+}
+
+void TComboBox::hidePopup() {
+    choosingFromList_ = true;
+    QTimer::singleShot(0, this, [this] { choosingFromList_ = false; });
+    QComboBox::hidePopup();
+}
+
+void TComboBox::SetEditText(const QString& text) {
+    settingText_ = true;
+    lineEdit()->setText(text);
+    settingText_ = false;
+}
+
+void TComboBox::SelectEntry(int index) {
+    itemIndex_ = index;
+    settingText_ = true;
+    setCurrentIndex(index);
+    lineEdit()->setText(itemText(index));
+    settingText_ = false;
+}
+
+void TComboBox::StepSelection(int step) {
+    const int last = count() - 1;
+    if (last < 0) return;
+    const int next = itemIndex_ < 0 ? 0 : std::clamp(itemIndex_ + step, 0, last);
+    SelectEntry(next);
+    lineEdit()->selectAll();
+}
+
+// The text typed so far is what lies before the highlighted part (or the
+// caret) followed by the new character; typing in the middle of the text is
+// plain editing.
+bool TComboBox::CompleteTyping(const QString& typed) {
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int length = edit->hasSelectedText() ? edit->selectionLength() : 0;
+    if (start + length != text.size()) return false;
+    const QString soFar = text.left(start) + typed;
+    for (int i = 0; i < count(); ++i) {
+        const QString entry = itemText(i);
+        if (!entry.startsWith(soFar, Qt::CaseInsensitive)) continue;
+        SelectEntry(i);
+        edit->setSelection(static_cast<int>(soFar.size()),
+                           static_cast<int>(entry.size() - soFar.size()));
+        return true;
+    }
+    return false;
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const bool plain = modifiers == Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (plain) {
+            const bool up = event->key() == Qt::Key_Up || event->key() == Qt::Key_PageUp;
+            const bool page = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+            const int step = page ? std::max(1, maxVisibleItems() - 1) : 1;
+            StepSelection(up ? -step : step);
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Backspace:
+        QComboBox::keyPressEvent(event);
+        itemIndex_ = -1;
+        return;
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() &&
+                           std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
+    if (plain && printable && CompleteTyping(typed)) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus() || event->angleDelta().y() == 0) {
+        event->ignore();
+        return;
+    }
+    StepSelection(event->angleDelta().y() > 0 ? -1 : 1);
+    event->accept();
+}
+
+// ---- TRichEdit --------------------------------------------------------------------
+
+TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+    setTabChangesFocus(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document()->setDocumentMargin(1);
+    viewport()->setBackgroundRole(QPalette::Button);
+    viewport()->setAutoFillBackground(true);
+    FollowWindowColours();
+}
+
+std::string TRichEdit::Text() const {
+    return ToStdString(toPlainText());
+}
+
+void TRichEdit::SetLines(const std::vector<std::string_view>& lines) {
+    QStringList text;
+    text.reserve(static_cast<qsizetype>(lines.size()));
+    for (std::string_view line : lines) text.append(ToQString(line));
+    setPlainText(text.join(QLatin1Char('\n')));
+}
+
+void TRichEdit::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) FollowWindowColours();
+}
+
+// The panel reads as part of the window: the button-face background with the
+// window's text colour, from the desktop's palette.
+void TRichEdit::FollowWindowColours() {
+    QPalette colours = palette();
+    const QPalette desktop = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+    colours.setColor(QPalette::Base, desktop.color(QPalette::Button));
+    colours.setColor(QPalette::Text, desktop.color(QPalette::WindowText));
+    setPalette(colours);
+}
+
+// ---- TForm ------------------------------------------------------------------------
+
+class TForm::ModalLoop : public QEventLoop {};
+
+TForm::TForm()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setForegroundRole(QPalette::WindowText);
+    setFont(WindowFont(11));
+}
+
+TForm::~TForm() = default;
+
+std::string TForm::Caption() const {
+    return ToStdString(windowTitle());
+}
+
+bool TForm::IsModalShowing() const {
+    return modalShowing_;
+}
+
+int TForm::ShowModal() {
+    if (isVisible() || modalShowing_) throw std::logic_error("Cannot make a visible window modal");
+
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    struct DisabledForm {
+        QPointer<QWidget> form;
+        QPointer<QWidget> focus;
+    };
+    std::vector<DisabledForm> disabled;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* form = dynamic_cast<TForm*>(window);
+        if (form == nullptr || form == this || !form->isEnabled()) continue;
+        disabled.push_back({form, form->focusWidget()});
+        form->setEnabled(false);
+    }
+
+    modalShowing_ = true;
+    setWindowModality(Qt::ApplicationModal);
+    loop_ = std::make_unique<ModalLoop>();
+    show();
+    raise();
+    activateWindow();
+    if (isVisible()) loop_->exec(QEventLoop::DialogExec);
+    modalShowing_ = false;
+    hide();
+    setWindowModality(Qt::NonModal);
+    loop_.reset();
+
+    for (const DisabledForm& entry : disabled) {
+        if (entry.form == nullptr) continue;
+        entry.form->setEnabled(true);
+        if (entry.focus != nullptr) entry.focus->setFocus(Qt::OtherFocusReason);
+    }
+    if (previous != nullptr && previous->isVisible()) previous->activateWindow();
+    return ModalResultCancel;
+}
+
+void TForm::setVisible(bool visible) {
+    if (visible && !isVisible() && onShow_) ReportOrRethrow(onShow_);
+    QWidget::setVisible(visible);
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!framePlaced_) QTimer::singleShot(0, this, [this] { PlaceFrame(); });
+}
+
+void TForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!framePlaced_ && isVisible()) PlaceFrame();
+}
+
+// The stored place and size are those of the outer frame; the frame's
+// margins are known only once the window manager has framed the window.
+void TForm::PlaceFrame() {
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QSize margins = frame.size() - client.size();
+    if (margins.width() == 0 && margins.height() == 0) return;
+    framePlaced_ = true;
+    resize(designedFrame_.size() - margins);
+    move(designedFrame_.topLeft());
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (modalShowing_ && loop_) loop_->exit(ModalResultCancel);
+    if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
+}
+
+void TForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || activatedBefore_) return;
+    activatedBefore_ = true;
+    if (QWidget* first = FirstInTabOrder()) first->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QWidget* TForm::FirstInTabOrder() const {
+    return tabOrder_.empty() ? nullptr : tabOrder_.front().second;
+}
+
+void TForm::ApplyWindowSettings(std::string_view caption, int left, int top, int width,
+                                int height) {
+    setWindowTitle(ToQString(caption));
+    designedFrame_ = QRect(left, top, width, height);
+    move(left, top);
+    resize(width, height);
+}
+
+TLabel* TForm::AddLabel(int left, int top, int width, int height, std::string_view caption,
+                        int fontHeight, bool wordWrap, TAlignment alignment) {
+    auto* label = new TLabel(this);
+    if (fontHeight > 0) {
+        QFont own = font();
+        own.setPixelSize(fontHeight);
+        label->setFont(own);
+    }
+    switch (alignment) {
+    case TAlignment::taLeftJustify: label->setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
+    case TAlignment::taCenter: label->setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
+    case TAlignment::taRightJustify: label->setAlignment(Qt::AlignRight | Qt::AlignTop); break;
+    }
+    label->SetWordWrap(wordWrap);
+    label->setText(ToQString(caption));
+    label->SetStoredGeometry(left, top, width, height);
+    return label;
+}
+
+TEdit* TForm::AddEdit(int left, int top, int width, int height, std::string_view text) {
+    auto* edit = new TEdit(this);
+    edit->SetText(text);
+    edit->setGeometry(left, top, width, height);
+    return edit;
+}
+
+TButton* TForm::AddButton(int left, int top, int width, int height, std::string_view caption,
+                          std::function<void()> onClick) {
+    auto* button = new TButton(this);
+    button->setText(ToQString(caption));
+    button->SetOnClick(std::move(onClick));
+    button->setGeometry(left, top, width, height);
+    return button;
+}
+
+TComboBox* TForm::AddComboBox(int left, int top, int width, int height,
+                              const std::vector<std::string_view>& items, int itemHeight,
+                              int dropDownCount) {
+    (void)itemHeight;  // the list's rows take the height of the window font's text
+    auto* combo = new TComboBox(this);
+    for (std::string_view item : items) combo->addItem(ToQString(item));
+    combo->setMaxVisibleItems(dropDownCount);
+    combo->SetItemIndex(-1);
+    combo->setGeometry(left, top, width, height);
+    return combo;
+}
+
+TRichEdit* TForm::AddRichEdit(int left, int top, int width, int height,
+                              const std::vector<std::string_view>& lines) {
+    auto* panel = new TRichEdit(this);
+    panel->SetLines(lines);
+    panel->setGeometry(left, top, width, height);
+    return panel;
+}
+
+void TForm::SetAccessibility(QWidget* control, std::string_view name,
+                             std::string_view description) {
+    if (control == nullptr) return;
+    if (!name.empty()) control->setAccessibleName(ToQString(name));
+    if (!description.empty()) control->setAccessibleDescription(ToQString(description));
+}
+
+void TForm::SetTabOrder(QWidget* control, int tabOrder) {
+    if (control == nullptr || tabOrder < 0) return;
+    tabOrder_.emplace_back(tabOrder, control);
+}
+
+void TForm::FinishLayout() {
+    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
+        QWidget::setTabOrder(tabOrder_[i - 1].second, tabOrder_[i].second);
+    }
+}
+
+// ---- TApplication -----------------------------------------------------------------
+
+namespace {
+
+// Catches whatever escapes the processing of an event outside a guarded
+// handler and reports it; the program goes on.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            if (Application != nullptr) Application->ShowException(error);
+        } catch (...) {
+            if (Application != nullptr) Application->ShowException(UnknownError());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+struct TApplication::Impl {
+    std::unique_ptr<GuardedApplication> app;
+    std::unique_ptr<QTranslator> translator;
+    std::string title;
+    std::vector<TForm*> forms;
+};
+
+TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+    impl_->title = TitleFromPath(argc > 0 && argv[0] != nullptr ? argv[0] : "");
+    impl_->app = std::make_unique<GuardedApplication>(argc, argv);
+    Numbers::ResetFloatEnvironment();
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!impl_->title.empty()) QCoreApplication::setApplicationName(ToQString(impl_->title));
+
+    impl_->translator = std::make_unique<QTranslator>();
+    if (impl_->translator->load(QStringLiteral("qtbase_ru"),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(impl_->translator.get());
+    }
+    Numbers::WatchLocaleChanges(impl_->app.get());
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    for (auto form = impl_->forms.rbegin(); form != impl_->forms.rend(); ++form) delete *form;
+    impl_->forms.clear();
+    if (impl_->translator) QCoreApplication::removeTranslator(impl_->translator.get());
+    impl_->translator.reset();
+    if (Application == this) Application = nullptr;
+    impl_->app.reset();
+}
+
+std::string TApplication::Title() const {
+    return impl_->title;
+}
+
+void TApplication::AddForm(TForm* form) {
+    impl_->forms.push_back(form);
+}
+
+TForm* TApplication::MainForm() const {
+    return impl_->forms.empty() ? nullptr : impl_->forms.front();
+}
+
+const std::vector<TForm*>& TApplication::Forms() const {
+    return impl_->forms;
+}
+
+int TApplication::Run() {
+    if (TForm* main = MainForm()) main->show();
+    return QApplication::exec();
+}
+
+void TApplication::Terminate() {
+    // Exiting the application ends every running event loop, the nested
+    // modal ones first as their calls unwind.
+    QCoreApplication::exit(0);
+}
+
+void TApplication::Guard(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(UnknownError());
+    }
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    QPointer<QWidget> focus = previous != nullptr ? previous->focusWidget() : nullptr;
+
+    QMessageBox box(QMessageBox::Critical, ToQString(impl_->title),
+                    ToQString(WithFullStop(error.what())), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    QTimer::singleShot(0, &box, [&box] {
+        QAccessibleEvent alert(&box, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    });
+    box.exec();
+
+    if (previous != nullptr && previous->isVisible()) {
+        previous->activateWindow();
+        if (focus != nullptr) focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+std::string TApplication::TitleFromPath(std::string_view path) {
+    QString name = ToQString(path);
+    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype stop = name.indexOf(QLatin1Char('.'));
+    if (stop >= 0) name.truncate(stop);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return ToStdString(name);
+}
+
+// In UTF-8 every byte of a character beyond ASCII is above the code of ".",
+// so the last byte decides for the last character.
+std::string TApplication::WithFullStop(std::string message) {
+    if (message.empty()) return message;
+    const auto last = static_cast<unsigned char>(message.back());
+    if (last > static_cast<unsigned char>('.')) message += '.';
+    return message;
+}
+
+} // namespace Toolkit
