@@ -1,6 +1,6 @@
 #include "Unit3.h"
 
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 #include "Unit2.h"
 
 #include <array>
