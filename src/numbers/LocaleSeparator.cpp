@@ -1,0 +1,49 @@
+#include "LocaleSeparator.h"
+
+#include "Numbers.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+namespace Numbers {
+namespace {
+
+// Reads the separator again whenever a locale change reaches any object.
+class LocaleChangeWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LocaleChange) ReadSeparatorFromUserLocale();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+constexpr const char* WatcherName = "Numbers::LocaleChangeWatcher";
+
+} // namespace
+
+char32_t SeparatorOfLocale(const QLocale& locale)
+{
+    const QList<uint> codePoints = locale.decimalPoint().toUcs4();
+    if (codePoints.size() != 1) return U'.';
+    return static_cast<char32_t>(codePoints.front());
+}
+
+void ReadSeparatorFromUserLocale() { SetDecimalSeparator(SeparatorOfLocale(QLocale())); }
+
+void WatchLocaleChanges(QCoreApplication* application)
+{
+    ReadSeparatorFromUserLocale();
+    if (application == nullptr || application->findChild<QObject*>(WatcherName, Qt::FindDirectChildrenOnly)) return;
+    auto* watcher = new LocaleChangeWatcher(application);
+    watcher->setObjectName(WatcherName);
+    application->installEventFilter(watcher);
+}
+
+} // namespace Numbers

@@ -1,0 +1,167 @@
+#include "Numbers.h"
+
+#include "X87.h"
+
+#include <string>
+
+namespace Numbers {
+
+EInvalidOp::EInvalidOp() : EMathError("Invalid floating point operation") {}
+EZeroDivide::EZeroDivide() : EMathError("Floating point division by zero") {}
+EOverflow::EOverflow() : EMathError("Floating point overflow") {}
+
+namespace {
+
+char32_t currentSeparator = U'.';
+
+[[noreturn]] void RejectInteger(std::string_view text)
+{
+    std::string message;
+    message.reserve(text.size() + 34);
+    message += '\'';
+    message += text;
+    message += "' is not a valid integer value";
+    throw EConvertError(message);
+}
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The fault that a status word reports, invalid operation first; the
+// environment is set again before the error leaves.
+void RaiseFault(std::uint16_t status)
+{
+    if (status & X87::Invalid) {
+        ResetFloatEnvironment();
+        throw EInvalidOp();
+    }
+    if (status & X87::ZeroDivide) {
+        ResetFloatEnvironment();
+        throw EZeroDivide();
+    }
+    if (status & X87::Overflow) {
+        ResetFloatEnvironment();
+        throw EOverflow();
+    }
+}
+
+constexpr std::uint16_t Faults = X87::Invalid | X87::ZeroDivide | X87::Overflow;
+
+Extended Checked(X87::Flagged result)
+{
+    if (result.status & Faults) RaiseFault(result.status);
+    return result.value;
+}
+
+} // namespace
+
+void SetDecimalSeparator(char32_t separator) { currentSeparator = separator; }
+
+char32_t DecimalSeparator() { return currentSeparator; }
+
+std::int32_t ParseInteger(std::string_view text)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i >= n) RejectInteger(text);
+
+    bool hex = false;
+    if (text[i] == '$' || text[i] == 'x' || text[i] == 'X') {
+        hex = true;
+        ++i;
+    } else if (text[i] == '0' && i + 1 < n && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i >= n) RejectInteger(text);
+
+    if (hex) {
+        std::uint32_t value = 0;
+        int significant = 0;
+        for (; i < n; ++i) {
+            const int d = HexDigitValue(text[i]);
+            if (d < 0) RejectInteger(text);
+            if (significant > 0 || d != 0) ++significant;
+            if (significant > 8) RejectInteger(text);
+            value = (value << 4) | static_cast<std::uint32_t>(d);
+        }
+        if (negative) value = 0u - value;
+        return static_cast<std::int32_t>(value);
+    }
+
+    // Decimal: the magnitude may reach 2^31 for a negative number.
+    const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
+    std::uint64_t value = 0;
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') RejectInteger(text);
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (value > limit) RejectInteger(text);
+    }
+    return negative ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(value))
+                    : static_cast<std::int32_t>(value);
+}
+
+Extended ParseReal(std::string_view text) { return ParseReal(text, currentSeparator); }
+
+std::string FormatReal(Extended x) { return FormatReal(x, currentSeparator); }
+
+std::int64_t RoundHalfEven(Extended x)
+{
+    std::int64_t n;
+    const std::uint16_t status = X87::StoreInteger(x, n);
+    if (status & X87::Invalid) RaiseFault(status);
+    return n;
+}
+
+std::string FormatInteger(std::int64_t n)
+{
+    char digits[20];
+    int count = 0;
+    std::uint64_t magnitude = n < 0 ? 0u - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(count) + 1);
+    if (n < 0) text += '-';
+    while (count > 0) text += digits[--count];
+    return text;
+}
+
+std::string FormatRounded(Extended x) { return FormatReal(static_cast<Extended>(RoundHalfEven(x))); }
+
+void ResetFloatEnvironment()
+{
+    X87::ClearExceptions();
+    X87::SetControlWord(X87::ProgramControlWord);
+    X87::SetMxcsr(X87::ProgramMxcsr);
+}
+
+double StoreDouble(Extended x)
+{
+    double d;
+    const std::uint16_t status = X87::StoreDouble(x, d);
+    // Underflow and inexact results pass; an overflow or a signalling NaN does not.
+    if (status & Faults) RaiseFault(status);
+    return d;
+}
+
+__attribute__((noinline)) Extended Add(Extended a, Extended b) { return Checked(X87::AddFlagged(a, b)); }
+__attribute__((noinline)) Extended Sub(Extended a, Extended b) { return Checked(X87::SubFlagged(a, b)); }
+__attribute__((noinline)) Extended Mul(Extended a, Extended b) { return Checked(X87::MulFlagged(a, b)); }
+__attribute__((noinline)) Extended Div(Extended a, Extended b) { return Checked(X87::DivFlagged(a, b)); }
+
+} // namespace Numbers

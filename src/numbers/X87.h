@@ -1,0 +1,195 @@
+// Direct access to the x87 unit: its control and status words and the few
+// operations whose flags the module inspects. Every operation is an asm
+// volatile statement, so the optimiser keeps it in program order with the
+// control-word changes and flag reads around it and never folds it.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+namespace Numbers::X87 {
+
+// Status-word exception flags (the same bits as the control-word masks).
+inline constexpr std::uint16_t Invalid = 0x01;
+inline constexpr std::uint16_t Denormal = 0x02;
+inline constexpr std::uint16_t ZeroDivide = 0x04;
+inline constexpr std::uint16_t Overflow = 0x08;
+inline constexpr std::uint16_t Underflow = 0x10;
+inline constexpr std::uint16_t Inexact = 0x20;
+inline constexpr std::uint16_t AllExceptions = 0x3F;
+
+// Every exception masked, 64-bit significand, round to nearest (ties to even).
+inline constexpr std::uint16_t ProgramControlWord = 0x037F;
+// The control-word fields the program fixes: masks, precision and rounding.
+inline constexpr std::uint16_t FixedFields = 0x0F3F;
+
+// MXCSR with every exception masked, round to nearest, flags clear.
+inline constexpr std::uint32_t ProgramMxcsr = 0x1F80;
+
+inline std::uint16_t ControlWord()
+{
+    std::uint16_t cw;
+    asm volatile("fnstcw %0" : "=m"(cw));
+    return cw;
+}
+
+inline void SetControlWord(std::uint16_t cw)
+{
+    asm volatile("fldcw %0" : : "m"(cw));
+}
+
+inline std::uint16_t StatusWord()
+{
+    std::uint16_t sw;
+    asm volatile("fnstsw %0" : "=a"(sw));
+    return sw;
+}
+
+inline void ClearExceptions()
+{
+    asm volatile("fnclex");
+}
+
+inline void SetMxcsr(std::uint32_t value)
+{
+    asm volatile("ldmxcsr %0" : : "m"(value));
+}
+
+// Sets the exception flags to exactly `flags`, leaving the rest of the
+// environment as it is.
+inline void SetExceptionFlags(std::uint16_t flags)
+{
+    if (flags == 0) {
+        ClearExceptions();
+        return;
+    }
+    // The 28-byte protected-mode environment: control word, status word, ...
+    unsigned char env[28];
+    asm volatile("fnstenv %0" : "=m"(env));
+    std::uint16_t status;
+    std::memcpy(&status, env + 4, sizeof status);
+    status = static_cast<std::uint16_t>((status & ~AllExceptions) | (flags & AllExceptions));
+    // The summary and busy bits follow the unmasked flags; with every trap
+    // masked they stay clear.
+    status = static_cast<std::uint16_t>(status & ~0x8080);
+    std::memcpy(env + 4, &status, sizeof status);
+    asm volatile("fldenv %0" : : "m"(env));
+}
+
+struct Flagged {
+    long double value;
+    std::uint16_t status;
+};
+
+// a op b with the flags cleared first and read straight after.
+inline Flagged AddFlagged(long double a, long double b)
+{
+    std::uint16_t sw;
+    asm volatile("fnclex\n\tfadd %%st(1), %%st\n\tfnstsw %1" : "+t"(a), "=a"(sw) : "u"(b));
+    return {a, sw};
+}
+
+inline Flagged SubFlagged(long double a, long double b)
+{
+    std::uint16_t sw;
+    asm volatile("fnclex\n\tfsub %%st(1), %%st\n\tfnstsw %1" : "+t"(a), "=a"(sw) : "u"(b));
+    return {a, sw};
+}
+
+inline Flagged MulFlagged(long double a, long double b)
+{
+    std::uint16_t sw;
+    asm volatile("fnclex\n\tfmul %%st(1), %%st\n\tfnstsw %1" : "+t"(a), "=a"(sw) : "u"(b));
+    return {a, sw};
+}
+
+inline Flagged DivFlagged(long double a, long double b)
+{
+    std::uint16_t sw;
+    asm volatile("fnclex\n\tfdiv %%st(1), %%st\n\tfnstsw %1" : "+t"(a), "=a"(sw) : "u"(b));
+    return {a, sw};
+}
+
+// Plain operations under the current control word, flags left to accumulate.
+inline long double Mul(long double a, long double b)
+{
+    asm volatile("fmul %%st(1), %%st" : "+t"(a) : "u"(b));
+    return a;
+}
+
+inline long double Div(long double a, long double b)
+{
+    asm volatile("fdiv %%st(1), %%st" : "+t"(a) : "u"(b));
+    return a;
+}
+
+inline long double Add(long double a, long double b)
+{
+    asm volatile("fadd %%st(1), %%st" : "+t"(a) : "u"(b));
+    return a;
+}
+
+// An unsigned 64-bit integer loaded exactly (the significand holds 64 bits).
+inline long double FromUnsigned(std::uint64_t n)
+{
+    long double x;
+    if (static_cast<std::int64_t>(n) >= 0) {
+        const std::int64_t s = static_cast<std::int64_t>(n);
+        asm volatile("fildll %1" : "=t"(x) : "m"(s));
+    } else {
+        // Built from its bits: 2^63 <= n < 2^64 has exponent 63.
+        unsigned char bytes[16] = {};
+        std::memcpy(bytes, &n, 8);
+        const std::uint16_t se = 16383 + 63;
+        std::memcpy(bytes + 8, &se, 2);
+        std::memcpy(&x, bytes, sizeof x);
+    }
+    return x;
+}
+
+// The value as a 64-bit integer under the current rounding, with the flags
+// cleared first and read straight after (fistp).
+inline std::uint16_t StoreInteger(long double x, std::int64_t& out)
+{
+    std::uint16_t sw;
+    asm volatile("fnclex\n\tfistpll %0\n\tfnstsw %1" : "=m"(out), "=a"(sw) : "t"(x) : "st");
+    return sw;
+}
+
+// The value stored into a double (fstp m64), flags cleared first and read
+// straight after.
+inline std::uint16_t StoreDouble(long double x, double& out)
+{
+    std::uint16_t sw;
+    asm volatile("fnclex\n\tfstpl %0\n\tfnstsw %1" : "=m"(out), "=a"(sw) : "t"(x) : "st");
+    return sw;
+}
+
+// The bits of an extended value: the 64-bit significand and the 16 bits of
+// sign and exponent.
+struct Bits {
+    std::uint64_t significand;
+    std::uint16_t signExponent;
+};
+
+inline Bits BitsOf(long double x)
+{
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &x, sizeof x);
+    Bits b;
+    std::memcpy(&b.significand, bytes, 8);
+    std::memcpy(&b.signExponent, bytes + 8, 2);
+    return b;
+}
+
+inline long double FromBits(std::uint16_t signExponent, std::uint64_t significand)
+{
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &signExponent, 2);
+    long double x;
+    std::memcpy(&x, bytes, sizeof x);
+    return x;
+}
+
+} // namespace Numbers::X87

@@ -1,0 +1,201 @@
+// Answers number commands read from standard input, one line each, so that
+// the numbers module can be checked against other implementations:
+//   sep C         -> ok                 (C: exactly one character)
+//   int TEXT      -> ok N | error MESSAGE
+//   real TEXT     -> ok X | error MESSAGE
+//   store X       -> ok D | error MESSAGE
+//   round X       -> ok N | error MESSAGE
+//   format X      -> ok TEXT
+//   formatint N   -> ok TEXT
+// X is an extended value as 20 hex digits (sign and exponent, then the
+// significand), D a double as 16 hex digits of its bits. Anything else gets
+// "error unknown command".
+#include "Numbers.h"
+
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using Numbers::Extended;
+
+std::optional<std::uint64_t> ParseHex(std::string_view text)
+{
+    if (text.empty() || text.size() > 16) return std::nullopt;
+    std::uint64_t v = 0;
+    for (char c : text) {
+        int d;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            return std::nullopt;
+        v = (v << 4) | static_cast<std::uint64_t>(d);
+    }
+    return v;
+}
+
+std::optional<Extended> ParseExtendedBits(std::string_view text)
+{
+    if (text.size() != 20) return std::nullopt;
+    const auto high = ParseHex(text.substr(0, 4));
+    const auto low = ParseHex(text.substr(4));
+    if (!high || !low) return std::nullopt;
+    unsigned char bytes[sizeof(Extended)] = {};
+    const std::uint64_t significand = *low;
+    const auto signExponent = static_cast<std::uint16_t>(*high);
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &signExponent, 2);
+    Extended x;
+    std::memcpy(&x, bytes, sizeof x);
+    return x;
+}
+
+std::string ExtendedBits(Extended x)
+{
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &x, sizeof x);
+    std::uint64_t significand;
+    std::uint16_t signExponent;
+    std::memcpy(&significand, bytes, 8);
+    std::memcpy(&signExponent, bytes + 8, 2);
+    char text[21];
+    std::snprintf(text, sizeof text, "%04x%016llx", static_cast<unsigned>(signExponent),
+                  static_cast<unsigned long long>(significand));
+    return text;
+}
+
+std::string DoubleBits(double d)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+    return text;
+}
+
+std::optional<std::int64_t> ParseDecimal64(std::string_view text)
+{
+    bool negative = false;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    const std::uint64_t limit = negative ? 9223372036854775808ull : 9223372036854775807ull;
+    std::uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto d = static_cast<std::uint64_t>(c - '0');
+        if (v > (limit - d) / 10) return std::nullopt;
+        v = v * 10 + d;
+    }
+    return negative ? static_cast<std::int64_t>(0u - v) : static_cast<std::int64_t>(v);
+}
+
+// The one code point that a text holds in valid UTF-8, if it holds exactly one.
+std::optional<char32_t> SingleCodePoint(std::string_view text)
+{
+    if (text.empty()) return std::nullopt;
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    std::size_t length;
+    char32_t c;
+    if (b0 < 0x80) {
+        length = 1;
+        c = b0;
+    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+        c = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        c = b0 & 0x0F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        c = b0 & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() != length) return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (b & 0x3F);
+    }
+    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+    if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    return c;
+}
+
+const std::string UnknownCommand = "error unknown command";
+
+std::string Answer(std::string_view line)
+{
+    const std::size_t blank = line.find(' ');
+    const std::string_view word = line.substr(0, blank);
+    const std::string_view argument = blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
+    try {
+        if (word == "sep") {
+            const auto c = SingleCodePoint(argument);
+            if (!c) return UnknownCommand;
+            Numbers::SetDecimalSeparator(*c);
+            return "ok";
+        }
+        if (word == "int") return "ok " + std::to_string(Numbers::ParseInteger(argument));
+        if (word == "real") return "ok " + ExtendedBits(Numbers::ParseReal(argument));
+        if (word == "store" || word == "round" || word == "format") {
+            const auto x = ParseExtendedBits(argument);
+            if (!x) return UnknownCommand;
+            if (word == "store") return "ok " + DoubleBits(Numbers::StoreDouble(*x));
+            if (word == "round") return "ok " + Numbers::FormatInteger(Numbers::RoundHalfEven(*x));
+            return "ok " + Numbers::FormatReal(*x);
+        }
+        if (word == "formatint") {
+            const auto n = ParseDecimal64(argument);
+            if (!n) return UnknownCommand;
+            return "ok " + Numbers::FormatInteger(*n);
+        }
+        return UnknownCommand;
+    } catch (const std::exception& e) {
+        Numbers::ResetFloatEnvironment();
+        return std::string("error ") + e.what();
+    } catch (...) {
+        Numbers::ResetFloatEnvironment();
+        return "error unexpected failure";
+    }
+}
+
+} // namespace
+
+int main()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    Numbers::ResetFloatEnvironment();
+    Numbers::SetDecimalSeparator(U'.');
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
+    ssize_t length;
+    while ((length = getline(&buffer, &capacity, stdin)) >= 0) {
+        std::string_view line(buffer, static_cast<std::size_t>(length));
+        if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+        std::string answer;
+        try {
+            answer = Answer(line);
+        } catch (...) { // not even the answer could be built
+            answer = "error unexpected failure";
+        }
+        answer += '\n';
+        if (std::fwrite(answer.data(), 1, answer.size(), stdout) != answer.size() || std::fflush(stdout) != 0) break;
+    }
+    std::free(buffer);
+    return 0;
+}
