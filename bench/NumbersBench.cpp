@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using Numbers::Extended;
@@ -104,15 +106,26 @@ void BM_snprintf_15Lg(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * values.size());
 }
 
+// The values of Values() inside the 64-bit range, where both round without a fault.
+const std::vector<Extended>& RoundableValues() {
+    static const std::vector<Extended> values = [] {
+        std::vector<Extended> v;
+        for (Extended x : Values())
+            if (std::fabs(x) < 9e18L) v.push_back(x);
+        return v;
+    }();
+    return values;
+}
+
 void BM_RoundHalfEven(benchmark::State& state) {
-    const auto& values = Values();
+    const auto& values = RoundableValues();
     for (auto _ : state)
         for (Extended x : values) benchmark::DoNotOptimize(Numbers::RoundHalfEven(x));
     state.SetItemsProcessed(state.iterations() * values.size());
 }
 
 void BM_llrintl(benchmark::State& state) {
-    const auto& values = Values();
+    const auto& values = RoundableValues();
     for (auto _ : state)
         for (Extended x : values) benchmark::DoNotOptimize(std::llrint(x));
     state.SetItemsProcessed(state.iterations() * values.size());
@@ -144,6 +157,8 @@ const Comparison kComparisons[] = {
 // The console table as usual, and the time of each run kept for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
