@@ -3,7 +3,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
-#include "numbers/Numbers.h"
+#include "Numbers.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // of the works and the price of electricity.
 #pragma once
 
-#include "toolkit/Toolkit.h"
+#include "Toolkit.h"
 
 struct TCostData {
     double ExtraSalary;

@@ -4,7 +4,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 
-#include "numbers/Numbers.h"
+#include "Numbers.h"
 
 #include <cstdint>
 

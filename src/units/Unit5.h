@@ -2,7 +2,7 @@
 // savings against the development cost.
 #pragma once
 
-#include "toolkit/Toolkit.h"
+#include "Toolkit.h"
 
 struct TOldCostData {
     double OldBaseSalary;

@@ -3,7 +3,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 
-#include "numbers/Numbers.h"
+#include "Numbers.h"
 
 TPaybackData PaybackData{};
 TForm6* Form6 = nullptr;

@@ -2,7 +2,7 @@
 // worked out every time the window is shown.
 #pragma once
 
-#include "toolkit/Toolkit.h"
+#include "Toolkit.h"
 
 struct TPaybackData {
     double PaybackPeriod;
