@@ -67,6 +67,11 @@ reals = [(",", " 12,5 "), (",", ",5"), (",", "5,"), (",", ","), (",", "-,"), (",
          (",", "\uff11"), (",", "1\x005"), (",", "0," + "0" * 400 + "1"), (",", "9" * 30 + "E-30")]
 for i, (sep, text) in enumerate(reals):
     write("parse_real", f"{i:02}", bytes([SEP[sep]]) + text.encode())
+# Texts near the limits of the integer of all digits and of the power of ten.
+long_reals = {"int-overflow": "1" + "0" * 4933 + "E-4999", "int-fits": "1" + "0" * 4930 + "E-4999",
+              "tiny-frac": "0," + "0" * 4990 + "1", "exp-cancel": "0," + "0" * 4000 + "1E4000"}
+for name, text in long_reals.items():
+    write("parse_real", "long-" + name, bytes([SEP[","]]) + text.encode())
 
 doubles = [0.0, -0.0, 2.5, -0.5, 1234567.0, 12345.678, 0.0001, 0.00012, 0.00001, 123456789012345.0,
            1e15 - 0.5, 1e15, 1.5e18, 1 / 3, 2 / 3, 0.1 + 0.2, 1e300, 5e-324, 1.7976931348623157e308,
