@@ -35,6 +35,13 @@ void SetLaborDays(const Days& days) {
     LaborData.LaborDaysTotal = total;
 }
 
+// QCOMPARE forgives doubles their last digits; stored values must match to the bit.
+bool SameDouble(double actual, double expected) {
+    if (actual == expected) return true;
+    qWarning("stored %a, expected %a", actual, expected);
+    return false;
+}
+
 // Retypes a field key by key; QTest's own typing knows only Latin-1 keys, so
 // other characters arrive as key events that carry their text.
 void RetypeAnyText(QLineEdit* field, const QString& text) {
@@ -273,14 +280,14 @@ private slots:
         };
         for (int row = 1; row <= 10; ++row) QCOMPARE(RowCaptions(row), rows[row - 1]);
 
-        QCOMPARE(SalaryData.MonthlySalary[9], 500.5);
-        QCOMPARE(SalaryData.MonthlySalaryTotal, 4987.5);
-        QCOMPARE(SalaryData.DailyRate[3], 2.5);
-        QCOMPARE(SalaryData.DailyRate[5], -2.5);
-        QCOMPARE(SalaryData.TimePay[1], 500.0);
-        QCOMPARE(SalaryData.Bonus[2], 1.5);
-        QCOMPARE(SalaryData.BaseSalary[2], 6.5);
-        QCOMPARE(SalaryData.BaseSalary[7], 0.0);
+        QVERIFY(SameDouble(SalaryData.MonthlySalary[9], 500.5));
+        QVERIFY(SameDouble(SalaryData.MonthlySalaryTotal, 4987.5));
+        QVERIFY(SameDouble(SalaryData.DailyRate[3], 2.5));
+        QVERIFY(SameDouble(SalaryData.DailyRate[5], -2.5));
+        QVERIFY(SameDouble(SalaryData.TimePay[1], 500.0));
+        QVERIFY(SameDouble(SalaryData.Bonus[2], 1.5));
+        QVERIFY(SameDouble(SalaryData.BaseSalary[2], 6.5));
+        QVERIFY(SameDouble(SalaryData.BaseSalary[7], 0.0));
     }
 
     void dailyRateShownRoundedToEven_data() {
@@ -312,7 +319,7 @@ private slots:
         Calculate();
         QCOMPARE(WidgetTest::Captions({form->Label32, form->Label33, form->Label41}),
                  QStringList({"2", "2", "5"}));
-        QCOMPARE(SalaryData.DailyRateTotal, 5.0);
+        QVERIFY(SameDouble(SalaryData.DailyRateTotal, 5.0));
     }
 
     void monthlySalaryTotalShownWithTheSeparator_data() {
@@ -342,12 +349,22 @@ private slots:
         TypeSalaries({"1E16", "1", "1", "1000", "1000", "0", "0", "0", "0"});
         Calculate();
         // Summed in doubles: 1E16 + 1 + 1 loses both ones.
-        QCOMPARE(SalaryData.MonthlySalaryTotal, 10000000000002002.0);
+        QVERIFY(SameDouble(SalaryData.MonthlySalaryTotal, 10000000000002002.0));
         // In doubles: 0x1.b45d1745d1745p+3.
-        QCOMPARE(SalaryData.Bonus[4], 0x1.b45d1745d1746p+3);
+        QVERIFY(SameDouble(SalaryData.Bonus[4], 0x1.b45d1745d1746p+3));
         // In doubles: 0x1.11372e8ba2e8bp+18.
-        QCOMPARE(SalaryData.TimePay[5], 0x1.11372e8ba2e8cp+18);
+        QVERIFY(SameDouble(SalaryData.TimePay[5], 0x1.11372e8ba2e8cp+18));
         QCOMPARE(Caption(form->Label31), QStringLiteral("1,0000000000002E16"));
+    }
+
+    // The daily-rate total adds the nine stored rates; the monthly total
+    // divided by 22 would end in ...2fp+14.
+    void dailyRateTotalAddsTheStoredRates() {
+        TypeSalaries({"78908", "67852", "44208", "14188", "67978,5", "68737", "16060", "11558,5",
+                      "80221,5"});
+        Calculate();
+        QVERIFY(SameDouble(SalaryData.DailyRateTotal, 0x1.3f65ba2e8ba2ep+14));
+        QCOMPARE(Caption(form->Label41), QStringLiteral("20441"));
     }
 
     void withoutSection1EveryLaborValueIsZero() {
@@ -360,7 +377,7 @@ private slots:
         QCOMPARE(RowCaptions(1)[0], QStringLiteral("50"));
         QCOMPARE(RowCaptions(2)[0], QStringLiteral("100"));
         QCOMPARE(RowCaptions(10)[0], QStringLiteral("150"));
-        QCOMPARE(SalaryData.BaseSalaryTotal, 0.0);
+        QVERIFY(SameDouble(SalaryData.BaseSalaryTotal, 0.0));
     }
 
     // The category fields are never read, and a second press with the same
@@ -414,7 +431,7 @@ private slots:
         // The window stays usable: once the field is corrected everything is recomputed.
         WidgetTest::Retype(SalaryFields()[static_cast<std::size_t>(row - 1)], QStringLiteral("0"));
         Calculate();
-        QCOMPARE(SalaryData.MonthlySalary[row], 0.0);
+        QVERIFY(SameDouble(SalaryData.MonthlySalary[row], 0.0));
         QVERIFY(ResultCaptions() != before);
     }
 
@@ -499,9 +516,9 @@ private slots:
         QCOMPARE(s.TimePay == before.TimePay, columnsStored < 3);
         QCOMPARE(s.TimePayTotal == before.TimePayTotal, columnsStored < 3);
         QVERIFY(s.Bonus == before.Bonus);
-        QCOMPARE(s.BonusTotal, before.BonusTotal);
+        QVERIFY(SameDouble(s.BonusTotal, before.BonusTotal));
         QVERIFY(s.BaseSalary == before.BaseSalary);
-        QCOMPARE(s.BaseSalaryTotal, before.BaseSalaryTotal);
+        QVERIFY(SameDouble(s.BaseSalaryTotal, before.BaseSalaryTotal));
     }
 
     void reopeningKeepsTextsAndCaptions() {
