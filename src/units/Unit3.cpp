@@ -4,6 +4,7 @@
 #include "Unit2.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,29 +20,29 @@ using Toolkit::TLabel;
 // The explanatory panel, line for line. Its symbols mix Cyrillic capitals
 // with a Latin small i, and those that begin with 3 begin with the digit.
 const std::vector<std::string_view> PanelLines{
-        "Для определения основной заработной платы необходимо иметь данные о дневной тарифной",
-        "ставке",
-        "инженеров - программистов.",
-        "",
-        "2.1 Дневная ставка Сдн, руб./день, определяется по формуле",
-        "",
-        "СДН=ОМ/22          (2.1)",  // all letters Cyrillic; ten blanks
-        "",
-        "где 22 - среднее количество рабочих дней в месяце; ",  // ends in one blank
-        "Ом - месячный оклад, руб.",
-        "2.2 Расчет повременной заработной платы 3Пi  руб., по каждой i - ой работе, ведется по",  // 3Пi: the digit 3, Cyrillic П, Latin i; two blanks after it; the lone i is Latin
-        "формуле",
-        "",
-        "3Пi= СДН*TPi       (2.2)",  // TPi Latin; seven blanks
-        "",
-        "2.3 Премиальная доплата Пi, руб., по каждой i - ой работе, определяется по формуле",  // Пi and the lone i end in a Latin i
-        "",
-        "Пi=3Пi*30% / 100%  (2.3)",  // two blanks
-        "",
-        "2.4 Основная заработная плата 3Оi руб., по каждой i - ой работе, определяется по",  // 3Оi: the digit 3, Cyrillic О, Latin i
-        "формуле",
-        "",
-        "3Оi=3Пi+ Пi        (2.4)",  // eight blanks
+    "Для определения основной заработной платы необходимо иметь данные о дневной тарифной",
+    "ставке",
+    "инженеров - программистов.",
+    "",
+    "2.1 Дневная ставка Сдн, руб./день, определяется по формуле",
+    "",
+    "СДН=ОМ/22          (2.1)",  // all letters Cyrillic; ten blanks
+    "",
+    "где 22 - среднее количество рабочих дней в месяце; ",  // ends in one blank
+    "Ом - месячный оклад, руб.",
+    "2.2 Расчет повременной заработной платы 3Пi  руб., по каждой i - ой работе, ведется по",  // 3Пi: the digit 3, Cyrillic П, Latin i; two blanks after it; the lone i is Latin
+    "формуле",
+    "",
+    "3Пi= СДН*TPi       (2.2)",  // TPi Latin; seven blanks
+    "",
+    "2.3 Премиальная доплата Пi, руб., по каждой i - ой работе, определяется по формуле",  // Пi and the lone i end in a Latin i
+    "",
+    "Пi=3Пi*30% / 100%  (2.3)",  // two blanks
+    "",
+    "2.4 Основная заработная плата 3Оi руб., по каждой i - ой работе, определяется по",  // 3Оi: the digit 3, Cyrillic О, Latin i
+    "формуле",
+    "",
+    "3Оi=3Пi+ Пi        (2.4)",  // eight blanks
 };
 
 // The rows are spelled as a vector of their own: GCC 12 crashes on the plain
@@ -157,7 +158,6 @@ const Toolkit::TFormLayout<TForm3> Form3Layout{
         {&TForm3::Label80, 792, 424, 21, 13, "-------", {.AccessibleDescription = "Основная заработная плата, руб: Пояснительная записка"}},
         {&TForm3::Label81, 792, 456, 21, 13, "-------", {.AccessibleDescription = "Основная заработная плата, руб: Итого"}},
         {&TForm3::Button1, 792, 480, 89, 25, "Расчитать", {.TabOrder = 18, .OnClick = &TForm3::Button1Click}},
-
         {&TForm3::RichEdit1, 160, 504, 529, 305, "", {.TabOrder = 19, .Lines = PanelLines}},
     },
 };
