@@ -166,16 +166,14 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
+    // Qt selects the entry equal to a typed text when editing finishes; a
+    // text typed by hand must select nothing.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (!settingText_) itemIndex_ = -1;
     });
-    // Only a choice in the drop-down list selects; Qt also reports a typed
-    // text that equals an entry when editing finishes, which must not.
-    connect(this, &QComboBox::activated, this, [this](int index) {
-        if (!choosingFromList_) return;
-        choosingFromList_ = false;
-        itemIndex_ = index;
-    });
+    // Left: a choice in the drop-down list (the keys and the wheel are ours).
+    connect(this, &QComboBox::activated, this, [this](int index) { itemIndex_ = index; });
 }
 
 int TComboBox::ItemIndex() const {
@@ -196,12 +194,6 @@ void TComboBox::SetItemIndex(int index) {
 
 std::string TComboBox::Text() const {
     return ToStdString(currentText());
-}
-
-void TComboBox::hidePopup() {
-    choosingFromList_ = true;
-    QTimer::singleShot(0, this, [this] { choosingFromList_ = false; });
-    QComboBox::hidePopup();
 }
 
 void TComboBox::SetEditText(const QString& text) {
@@ -509,6 +501,13 @@ void TForm::SetAccessibility(QWidget* control, std::string_view name,
     if (control == nullptr) return;
     if (!name.empty()) control->setAccessibleName(ToQString(name));
     if (!description.empty()) control->setAccessibleDescription(ToQString(description));
+    // A described label shows a result: its caption can be selected with the
+    // mouse and copied, yet it takes no focus and stays out of the tab order
+    // (the selectable flag alone would give it click focus).
+    if (auto* label = dynamic_cast<TLabel*>(control); label != nullptr && !description.empty()) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 void TForm::SetTabOrder(QWidget* control, int tabOrder) {
@@ -623,6 +622,7 @@ void TApplication::ShowException(const std::exception& error) {
 
     QPointer<QWidget> previous = QApplication::activeWindow();
     QPointer<QWidget> focus = previous != nullptr ? previous->focusWidget() : nullptr;
+    qWarning() << "DEBUG previous" << previous << focus << QGuiApplication::focusWindow();
 
     QMessageBox box(QMessageBox::Critical, ToQString(impl_->title),
                     ToQString(WithFullStop(error.what())), QMessageBox::Ok);
@@ -633,6 +633,7 @@ void TApplication::ShowException(const std::exception& error) {
         QAccessible::updateAccessibility(&alert);
     });
     box.exec();
+    qWarning() << "DEBUG after" << QApplication::activeWindow() << QGuiApplication::focusWindow() << (previous ? previous->isVisible() : false);
 
     if (previous != nullptr && previous->isVisible()) {
         previous->activateWindow();

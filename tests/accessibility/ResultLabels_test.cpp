@@ -1,0 +1,127 @@
+// What the section windows offer beyond what they show: every entry field
+// tells a screen reader what it holds, every result label what it shows, and a
+// result's caption can be selected with the mouse without the label taking
+// the focus or entering the tab order.
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+
+#include "WidgetTest.h"
+
+#include <QApplication>
+#include <QObject>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+// A result label shows this until its first calculation.
+const QString Placeholder = QStringLiteral("-------");
+
+template <class T>
+QList<T*> Controls(Toolkit::TForm* form) {
+    return form->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QList<Toolkit::TLabel*> ResultLabels(Toolkit::TForm* form) {
+    QList<Toolkit::TLabel*> results;
+    for (Toolkit::TLabel* label : Controls<Toolkit::TLabel>(form))
+        if (label->text() == Placeholder) results << label;
+    return results;
+}
+
+} // namespace
+
+class TestResultLabels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Toolkit::Application->CreateForm(Form2);
+        Toolkit::Application->CreateForm(Form3);
+        Toolkit::Application->CreateForm(Form4);
+        Toolkit::Application->CreateForm(Form5);
+        Toolkit::Application->CreateForm(Form6);
+    }
+
+    void sections_data() {
+        QTest::addColumn<Toolkit::TForm*>("form");
+        QTest::addColumn<int>("fields");
+        QTest::newRow("labor intensity") << static_cast<Toolkit::TForm*>(Form2) << 9;
+        QTest::newRow("base salary") << static_cast<Toolkit::TForm*>(Form3) << 18;
+        QTest::newRow("development cost") << static_cast<Toolkit::TForm*>(Form4) << -1;
+        QTest::newRow("old-software cost") << static_cast<Toolkit::TForm*>(Form5) << -1;
+        QTest::newRow("payback") << static_cast<Toolkit::TForm*>(Form6) << -1;
+    }
+
+    // Names are what a screen reader announces on entering a field; two alike
+    // would leave the user guessing which row or column the caret is in.
+    void everyEntryFieldHasItsOwnName_data() { sections_data(); }
+    void everyEntryFieldHasItsOwnName() {
+        QFETCH(Toolkit::TForm*, form);
+        QFETCH(int, fields);
+        const auto edits = Controls<Toolkit::TEdit>(form);
+        if (fields >= 0) QCOMPARE(edits.size(), fields);
+        QSet<QString> names;
+        for (Toolkit::TEdit* edit : edits) {
+            QVERIFY2(!edit->accessibleName().isEmpty(), qPrintable(edit->objectName()));
+            QVERIFY2(!names.contains(edit->accessibleName()), qPrintable(edit->accessibleName()));
+            names.insert(edit->accessibleName());
+        }
+    }
+
+    void everyResultIsDescribedSelectableAndTakesNoFocus_data() { sections_data(); }
+    void everyResultIsDescribedSelectableAndTakesNoFocus() {
+        QFETCH(Toolkit::TForm*, form);
+        const auto results = ResultLabels(form);
+        if (form != Form6) QVERIFY(!results.isEmpty());
+        QSet<QString> descriptions;
+        for (Toolkit::TLabel* label : results) {
+            const QString d = label->accessibleDescription();
+            QVERIFY2(!d.isEmpty(), "a result label without a description");
+            QVERIFY2(!descriptions.contains(d), qPrintable(d));
+            descriptions.insert(d);
+            QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+            QVERIFY(!label->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    // Tab goes round every field and button and never stops on a label.
+    void tabOrderNeverReachesALabel() {
+        QVERIFY(WidgetTest::ShowAndActivate(Form3));
+        Form3->Edit1->setFocus(Qt::TabFocusReason);
+        QSet<QWidget*> visited;
+        for (int i = 0; i < 25; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != nullptr);
+            QVERIFY2(qobject_cast<QLabel*>(focus) == nullptr, "Tab stopped on a label");
+            visited.insert(focus);
+            WidgetTest::PressKey(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(visited.size(), 20);  // 18 fields, the button and the panel
+    }
+
+    // A drag over a result selects its caption; the field being typed into
+    // keeps the focus.
+    void dragSelectsAResultWithoutTakingTheFocus() {
+        QVERIFY(Form3->isActiveWindow() || WidgetTest::ShowAndActivate(Form3));
+        Form3->Edit10->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), Form3->Edit10);
+        Toolkit::TLabel* total = Form3->Label31;
+        const int middle = total->height() / 2;
+        QTest::mousePress(total, Qt::LeftButton, Qt::NoModifier, QPoint(0, middle));
+        QTest::mouseMove(total, QPoint(total->width() / 2, middle));
+        QTest::mouseMove(total, QPoint(total->width() - 1, middle));
+        QTest::mouseRelease(total, Qt::LeftButton, Qt::NoModifier, QPoint(total->width() - 1, middle));
+        QVERIFY(total->hasSelectedText());
+        QVERIFY(Placeholder.startsWith(total->selectedText()));
+        QCOMPARE(QApplication::focusWidget(), Form3->Edit10);
+        Form3->hide();
+    }
+};
+
+VELTRANO_WIDGET_TEST_MAIN(TestResultLabels)
+#include "ResultLabels_test.moc"
