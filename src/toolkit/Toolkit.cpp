@@ -166,14 +166,16 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
-    // Qt selects the entry equal to a typed text when editing finishes; a
-    // text typed by hand must select nothing.
-    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (!settingText_) itemIndex_ = -1;
     });
-    // Left: a choice in the drop-down list (the keys and the wheel are ours).
-    connect(this, &QComboBox::activated, this, [this](int index) { itemIndex_ = index; });
+    // Only a choice in the drop-down list selects; Qt also reports a typed
+    // text that equals an entry when editing finishes, which must not.
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (!choosingFromList_) return;
+        choosingFromList_ = false;
+        itemIndex_ = index;
+    });
 }
 
 int TComboBox::ItemIndex() const {
@@ -194,6 +196,12 @@ void TComboBox::SetItemIndex(int index) {
 
 std::string TComboBox::Text() const {
     return ToStdString(currentText());
+}
+
+void TComboBox::hidePopup() {
+    choosingFromList_ = true;
+    QTimer::singleShot(0, this, [this] { choosingFromList_ = false; });
+    QComboBox::hidePopup();
 }
 
 void TComboBox::SetEditText(const QString& text) {
@@ -622,7 +630,6 @@ void TApplication::ShowException(const std::exception& error) {
 
     QPointer<QWidget> previous = QApplication::activeWindow();
     QPointer<QWidget> focus = previous != nullptr ? previous->focusWidget() : nullptr;
-    qWarning() << "DEBUG previous" << previous << focus << QGuiApplication::focusWindow();
 
     QMessageBox box(QMessageBox::Critical, ToQString(impl_->title),
                     ToQString(WithFullStop(error.what())), QMessageBox::Ok);
@@ -633,7 +640,6 @@ void TApplication::ShowException(const std::exception& error) {
         QAccessible::updateAccessibility(&alert);
     });
     box.exec();
-    qWarning() << "DEBUG after" << QApplication::activeWindow() << QGuiApplication::focusWindow() << (previous ? previous->isVisible() : false);
 
     if (previous != nullptr && previous->isVisible()) {
         previous->activateWindow();
