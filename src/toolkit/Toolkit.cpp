@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -50,6 +51,18 @@ void ReportOrRethrow(const std::function<void()>& handler) {
 }
 
 constexpr int ModalResultCancel = 2;
+
+// The window that has the keyboard focus; Qt's widget side can lag behind the
+// platform's focus window for a moment after a popup closes.
+QWidget* ActiveWindow() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    QWindow* focused = QGuiApplication::focusWindow();
+    if (focused == nullptr) return nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowHandle() == focused) return window;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -166,16 +179,14 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
+    // Qt selects the entry equal to a typed text when editing finishes; a
+    // text typed by hand must select nothing.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (!settingText_) itemIndex_ = -1;
     });
-    // Only a choice in the drop-down list selects; Qt also reports a typed
-    // text that equals an entry when editing finishes, which must not.
-    connect(this, &QComboBox::activated, this, [this](int index) {
-        if (!choosingFromList_) return;
-        choosingFromList_ = false;
-        itemIndex_ = index;
-    });
+    // Left: a choice in the drop-down list (the keys and the wheel are ours).
+    connect(this, &QComboBox::activated, this, [this](int index) { itemIndex_ = index; });
 }
 
 int TComboBox::ItemIndex() const {
@@ -196,12 +207,6 @@ void TComboBox::SetItemIndex(int index) {
 
 std::string TComboBox::Text() const {
     return ToStdString(currentText());
-}
-
-void TComboBox::hidePopup() {
-    choosingFromList_ = true;
-    QTimer::singleShot(0, this, [this] { choosingFromList_ = false; });
-    QComboBox::hidePopup();
 }
 
 void TComboBox::SetEditText(const QString& text) {
@@ -363,7 +368,7 @@ bool TForm::IsModalShowing() const {
 int TForm::ShowModal() {
     if (isVisible() || modalShowing_) throw std::logic_error("Cannot make a visible window modal");
 
-    QPointer<QWidget> previous = QApplication::activeWindow();
+    QPointer<QWidget> previous = ActiveWindow();
     struct DisabledForm {
         QPointer<QWidget> form;
         QPointer<QWidget> focus;
@@ -628,7 +633,7 @@ void TApplication::ShowException(const std::exception& error) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 
-    QPointer<QWidget> previous = QApplication::activeWindow();
+    QPointer<QWidget> previous = ActiveWindow();
     QPointer<QWidget> focus = previous != nullptr ? previous->focusWidget() : nullptr;
 
     QMessageBox box(QMessageBox::Critical, ToQString(impl_->title),

@@ -92,8 +92,6 @@ public:
     void SetItemIndex(int index);
     std::string Text() const;
 
-    void hidePopup() override;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -106,7 +104,6 @@ private:
 
     int itemIndex_ = -1;
     bool settingText_ = false;  // our own change of the field's text, not the user's
-    bool choosingFromList_ = false;
 };
 
 // The read-only explanatory panel: no border, the window's background, no

@@ -125,8 +125,19 @@ bool ShowAndActivate(Toolkit::TForm* form) {
     return QTest::qWaitForWindowActive(form);
 }
 
+// Qt Test's own typing knows only ASCII; other characters arrive as a key
+// whose code is the character's capital, with the character as its text.
 void Type(QWidget* target, const QString& text) {
-    QTest::keyClicks(target, text);
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if (code >= 0x20 && code < 0x7f) {
+            QTest::keyClick(target, char(code));
+            continue;
+        }
+        const auto key = Qt::Key(character.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, target, key, QString(character), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, key, QString(character), Qt::NoModifier);
+    }
 }
 
 void Retype(QLineEdit* field, const QString& text) {
@@ -134,7 +145,7 @@ void Retype(QLineEdit* field, const QString& text) {
     if (text.isEmpty()) {
         QTest::keyClick(field, Qt::Key_Delete);
     } else {
-        QTest::keyClicks(field, text);
+        Type(field, text);
     }
 }
 
@@ -142,8 +153,12 @@ void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(target, key, modifiers);
 }
 
+// Through the window, as the platform delivers a click: a window that a modal
+// one blocks, or a disabled control, does not get it.
 void Click(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
+    QWidget* window = button->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(window, button->rect().center()));
 }
 
 QString Caption(const QLabel* label) {
@@ -163,8 +178,12 @@ QString Text(const QLineEdit* field) {
 ErrorBox ExpectErrorBox(const std::function<void()>& action,
                         const std::function<void(QMessageBox*)>& whileShown) {
     ErrorBox record;
-    ExpectationScope expected([](QWidget* window) { return qobject_cast<QMessageBox*>(window) != nullptr; });
     QPointer<QMessageBox> handled;
+    bool inWhileShown = false;
+    // While `whileShown` runs, a second box is unexpected: nobody would dismiss it.
+    ExpectationScope expected([&](QWidget* window) {
+        return qobject_cast<QMessageBox*>(window) != nullptr && (!inWhileShown || window == handled);
+    });
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -179,7 +198,11 @@ ErrorBox ExpectErrorBox(const std::function<void()>& action,
             record.standardButtons = box->standardButtons();
             record.textFormat = box->textFormat();
             record.modality = box->windowModality();
-            if (whileShown) whileShown(box);
+            if (whileShown) {
+                inWhileShown = true;
+                whileShown(box);
+                inWhileShown = false;
+            }
         }
         DismissWithOk(box);
     });
