@@ -4,8 +4,29 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+#include <QString>
+
+namespace {
+
+// Desktops match the windows to the installed entry org.veltrano.Veltrano and
+// its icon by this name. The icon comes from the installed theme, else from the
+// copy built into the program.
+void SetDesktopIdentity() {
+    const QString id = QStringLiteral("org.veltrano.Veltrano");
+    QGuiApplication::setDesktopFileName(id);
+    QIcon builtIn;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        builtIn.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(id));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(id, builtIn));
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     Toolkit::TApplication application(argc, argv);
+    SetDesktopIdentity();
     Toolkit::Application->CreateForm(Form1);
     Toolkit::Application->CreateForm(Form2);
     // Form3 to Form6 are created here, in that order, as their sections join the chooser.
