@@ -1,0 +1,147 @@
+// The five sections one after the other, as a user works through them: each
+// window opened modally, its fields typed, its button clicked, and the next
+// section reading what the earlier ones stored.
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+
+#include "Numbers.h"
+#include "WidgetTest.h"
+
+#include "Exact.h"
+
+#include <QObject>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+using WidgetTest::Caption;
+using WidgetTest::Captions;
+using WidgetTest::Click;
+using WidgetTest::Retype;
+
+namespace {
+
+// Opens a section window modally, runs `work` inside it and closes it.
+bool InSection(Toolkit::TForm* form, const std::function<void()>& work) {
+    return WidgetTest::WhileModal(form, [form] { form->ShowModal(); }, work);
+}
+
+void TypeIntoFields(const std::vector<Toolkit::TEdit*>& fields, const QStringList& texts) {
+    for (std::size_t i = 0; i < fields.size(); ++i) Retype(fields[i], texts[static_cast<qsizetype>(i)]);
+}
+
+// Section 1: ten and twenty days, nothing for the other works: 30 days in all.
+void CalculateLaborIntensity() {
+    TypeIntoFields({Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
+                    Form2->Edit6, Form2->Edit7, Form2->Edit8, Form2->Edit9},
+                   {"10", "20", "0", "0", "0", "0", "0", "0", "0"});
+    Click(Form2->Button1);
+}
+
+// Section 2: a monthly salary for the ten-day work whose base salary comes to
+// exactly 1000 (daily rate 76.92..., time-based pay 769.23..., bonus
+// 230.76...); the twenty-day work earns nothing.
+void CalculateBaseSalary() {
+    TypeIntoFields({Form3->Edit10, Form3->Edit11, Form3->Edit12, Form3->Edit13, Form3->Edit14,
+                    Form3->Edit15, Form3->Edit16, Form3->Edit17, Form3->Edit18},
+                   {"1692,3076923076926", "0", "0", "0", "0", "0", "0", "0", "0"});
+    Click(Form3->Button1);
+}
+
+QStringList CostCaptions() {
+    return Captions({Form4->Label32, Form4->Label33, Form4->Label34, Form4->Label35,
+                     Form4->Label36, Form4->Label37, Form4->Label38});
+}
+
+QStringList OldCostCaptions() {
+    return Captions({Form5->Label32, Form5->Label33, Form5->Label34, Form5->Label35, Form5->Label36,
+                     Form5->Label37, Form5->Label38, Form5->Label5});
+}
+
+} // namespace
+
+class ChainTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Numbers::SetDecimalSeparator(U',');
+        Toolkit::Application->CreateForm(Form2);
+        Toolkit::Application->CreateForm(Form3);
+        Toolkit::Application->CreateForm(Form4);
+        Toolkit::Application->CreateForm(Form5);
+        Toolkit::Application->CreateForm(Form6);
+    }
+
+    // Runs first, straight after start-up.
+    void paybackBeforeAnySectionHasCalculated() {
+        QString shown = QStringLiteral("<not opened>");
+        const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox(
+            [&shown] { InSection(Form6, [&shown] { shown = Caption(Form6->Label2); }); });
+        QCOMPARE(box.count, 1);
+        QCOMPARE(box.text, QStringLiteral("Invalid floating point operation."));
+        QCOMPARE(shown, QString());
+    }
+
+    void wholeChainWithTheWorkedExample() {
+        QVERIFY(InSection(Form2, [] {
+            CalculateLaborIntensity();
+            QCOMPARE(Caption(Form2->Label26), QStringLiteral("30"));
+        }));
+        QCOMPARE(LaborData.WorkDaysTotal, 30);
+
+        QVERIFY(InSection(Form3, [] {
+            CalculateBaseSalary();
+            QCOMPARE(Caption(Form3->Label81), QStringLiteral("1000"));
+        }));
+        QCOMPARE(Exact(SalaryData.BaseSalaryTotal), Exact(1000.0));
+
+        QVERIFY(InSection(Form4, [] {
+            Retype(Form4->Edit1, "3,4");
+            Click(Form4->Button1);
+            QCOMPARE(CostCaptions(), (QStringList{"1000", "200", "312", "204", "2500", "1100", "5316"}));
+        }));
+
+        QVERIFY(InSection(Form5, [] {
+            Click(Form5->Button1);
+            QCOMPARE(OldCostCaptions(),
+                     (QStringList{"2000", "400", "624", "94", "1500", "2200", "6818", "1502"}));
+        }));
+
+        // 5316 / 1502.08, unrounded.
+        QVERIFY(InSection(Form6, [] {
+            QCOMPARE(Caption(Form6->Label2), QStringLiteral("3,53909245845761"));
+        }));
+        QCOMPARE(Exact(PaybackData.PaybackPeriod), Exact(5316.0 / 1502.08));
+    }
+
+    // Runs after the chain: a section calculated again changes only its own
+    // window and record; the later ones use it when they calculate again.
+    void laterSectionsReadTheRecordsWhenTheyCalculate() {
+        QVERIFY(InSection(Form2, [] {
+            Retype(Form2->Edit2, "0");
+            Click(Form2->Button1);
+        }));
+        QCOMPARE(LaborData.WorkDaysTotal, 10);
+
+        QVERIFY(InSection(Form4, [] {
+            QCOMPARE(CostCaptions(), (QStringList{"1000", "200", "312", "204", "2500", "1100", "5316"}));
+            Click(Form4->Button1);
+            // 80 machine hours: 20 kWh at 3.4.
+            QCOMPARE(CostCaptions(), (QStringList{"1000", "200", "312", "68", "2500", "1100", "5180"}));
+        }));
+
+        // Section 4 not pressed again: the savings are still 1502.08.
+        QVERIFY(InSection(Form6, [] {
+            QCOMPARE(Caption(Form6->Label2), QStringLiteral("3,4485513421389"));
+        }));
+        QCOMPARE(Exact(OldCostData.Savings), Exact(1502.08));
+    }
+};
+
+VELTRANO_WIDGET_TEST_MAIN(ChainTest)
+#include "Chain_test.moc"
