@@ -1,0 +1,258 @@
+// Hostile input through the real windows: texts pasted into an integer field
+// (Section 1) and a real field (Section 2) that the number rules reject. Each
+// leaves the window usable, the error box readable (plain text holding the
+// whole field text, within the screen) and dismissable with OK or Enter, and
+// stores nothing from the rejected field. A thousand presses of the button in
+// a row leave the same results as one.
+#include "Unit2.h"
+#include "Unit3.h"
+#include "WidgetTest.h"
+
+#include "numbers/Numbers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include <utility>
+
+namespace {
+
+struct Shown {
+    QString text;
+    bool plainLabel = false;  // a label in the box shows the text as plain text
+    bool fitsScreen = false;
+    QRect frame;
+    QRect screen;
+    bool closedByKey = false;
+};
+
+// Pastes the clipboard's text over the whole field, as Ctrl+V does.
+void PasteOver(QLineEdit* field, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Clicks the button and looks at the one error box it raises, closing it with
+// Enter when asked (else the fixture closes it with OK).
+WidgetTest::ErrorBox ClickAndInspect(QAbstractButton* button, Shown& shown, bool closeWithEnter)
+{
+    return WidgetTest::ExpectErrorBox([button] { WidgetTest::Click(button); }, [&](QMessageBox* box) {
+        shown.text = box->text();
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == box->text() && label->textFormat() == Qt::PlainText)
+                shown.plainLabel = true;
+        shown.frame = box->frameGeometry();
+        shown.screen = box->screen()->availableGeometry();
+        shown.fitsScreen = shown.screen.contains(shown.frame);
+        if (closeWithEnter) {
+            QTest::keyClick(box, Qt::Key_Return);
+            shown.closedByKey = !box->isVisible();
+        }
+    });
+}
+
+QString RejectionOf(const QString& text, const char* kind)
+{
+    return QLatin1Char('\'') + text + QStringLiteral("' is not a valid ") + QLatin1String(kind) +
+           QStringLiteral(" value.");
+}
+
+// What the toolkit's error box does not do yet; the checks that show it are
+// expected failures, so that they turn into unexpected passes once mended.
+enum class KnownDefect {
+    None,
+    // A box for a very long text grows beyond the screen instead of keeping
+    // itself within it.
+    BoxLeavesTheScreen,
+    // The message reaches the box through a C string, which ends at a NUL:
+    // the box shows the text only up to it.
+    MessageEndsAtNul,
+};
+
+// Every text, whether the integer field's box is closed with Enter (the real
+// field's box is then closed with OK, and the other way round), and what the
+// box is known to get wrong with it.
+void AddHostileTexts()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enterInIntegerField");
+    QTest::addColumn<KnownDefect>("defect");
+    const std::pair<const char*, QString> texts[] = {
+        {"100,000 characters", QString(100000, QLatin1Char('7'))},
+        {"100,000 characters with blanks", QStringLiteral("1 2 3 4 5 6 7 8 9 ").repeated(100000 / 18 + 1).left(100000)},
+        {"bold markup", QStringLiteral("<b>x</b>")},
+        {"an image", QStringLiteral("<img src=\"file:///etc/hostname\">")},
+        {"an entity", QStringLiteral("&lt;")},
+        {"a tab", QStringLiteral("1\t2")},
+        {"control characters", QStringLiteral("1\x01\x1b[31m2\x7f")},
+        {"a zero-width space", QStringLiteral("12\u200B")},
+        {"a right-to-left mark", QStringLiteral("\u200F12")},
+        {"a right-to-left override", QStringLiteral("\u202E12,5")},
+        {"emoji", QStringLiteral("1\U0001F600")},
+        {"a NUL", QString::fromUtf16(u"1\u00002", 3)},
+        {"Arabic-Indic digits", QStringLiteral("\u0661\u0662\u0663")},
+        {"extended Arabic-Indic digits", QStringLiteral("\u06F1\u06F2")},
+        {"full-width digits", QStringLiteral("\uFF11\uFF12\uFF13")},
+        {"Devanagari digits", QStringLiteral("\u0967\u0968")},
+    };
+    bool enter = false;
+    for (const auto& [name, text] : texts) {
+        KnownDefect defect = KnownDefect::None;
+        if (text.size() >= 100000)
+            defect = KnownDefect::BoxLeavesTheScreen;
+        else if (text.contains(QChar(0)))
+            defect = KnownDefect::MessageEndsAtNul;
+        QTest::newRow(name) << text << enter << defect;
+        enter = !enter;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(KnownDefect)
+
+class HostileInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Toolkit::Application->CreateForm(Form2);
+        Toolkit::Application->CreateForm(Form3);
+    }
+
+    void cleanup()
+    {
+        Form2->close();
+        Form3->close();
+    }
+
+    void integerField_data() { AddHostileTexts(); }
+
+    void integerField()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, enterInIntegerField);
+        QFETCH(KnownDefect, defect);
+        QVERIFY(WidgetTest::ShowAndActivate(Form2));
+        Toolkit::TEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
+                                          Form2->Edit6, Form2->Edit7, Form2->Edit8, Form2->Edit9};
+        for (Toolkit::TEdit* field : fields)
+            field->SetText("4");
+        LaborData = {};
+        LaborData.WorkDays[1] = 11;
+        LaborData.WorkDaysTotal = 12;
+
+        PasteOver(Form2->Edit1, text);
+        QCOMPARE(Form2->Edit1->text(), text);
+        checkRejection(Form2->Button1, text, "integer", enterInIntegerField, defect);
+        QCOMPARE(LaborData.WorkDays[1], 11);
+        QCOMPARE(LaborData.WorkDaysTotal, 12);
+
+        // Still responsive: the corrected field calculates.
+        Form2->Edit1->setFocus();
+        WidgetTest::Retype(Form2->Edit1, QStringLiteral("4"));
+        const WidgetTest::ErrorBox none = WidgetTest::ExpectErrorBox([] { WidgetTest::Click(Form2->Button1); });
+        QCOMPARE(none.count, 0);
+        QCOMPARE(LaborData.WorkDaysTotal, 36);
+    }
+
+    void realField_data() { AddHostileTexts(); }
+
+    void realField()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, enterInIntegerField);
+        QFETCH(KnownDefect, defect);
+        QVERIFY(WidgetTest::ShowAndActivate(Form3));
+        SalaryData = {};
+        SalaryData.MonthlySalary[1] = 11;
+        SalaryData.BaseSalaryTotal = 12;
+        const QString totalBefore = Form3->Label31->text();
+
+        PasteOver(Form3->Edit10, text);
+        QCOMPARE(Form3->Edit10->text(), text);
+        checkRejection(Form3->Button1, text, "floating point", !enterInIntegerField, defect);
+        QCOMPARE(SalaryData.MonthlySalary[1], 11.0);
+        QCOMPARE(SalaryData.BaseSalaryTotal, 12.0);
+        QCOMPARE(Form3->Label31->text(), totalBefore);
+    }
+
+    // Section 1 on every press computes the same record and captions again;
+    // a thousand presses in a row stay quick and leave the window usable.
+    void aThousandPressesInARow()
+    {
+        QVERIFY(WidgetTest::ShowAndActivate(Form2));
+        const char* const texts[] = {"5", "10", "7", "3", "8", "20", "6", "4", "3"};
+        Toolkit::TEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
+                                          Form2->Edit6, Form2->Edit7, Form2->Edit8, Form2->Edit9};
+        for (int i = 0; i < 9; ++i)
+            fields[i]->SetText(texts[i]);
+        WidgetTest::Click(Form2->Button1);
+        const TLaborData once = LaborData;
+        const QString totalOnce = Form2->Label26->text();
+        QCOMPARE(totalOnce, QStringLiteral("66"));
+
+        QElapsedTimer clock;
+        clock.start();
+        const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox([] {
+            for (int i = 0; i < 1000; ++i)
+                WidgetTest::Click(Form2->Button1);
+        });
+        QCOMPARE(box.count, 0);
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY(LaborData == once);
+        QCOMPARE(Form2->Label26->text(), totalOnce);
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+
+        // And a thousand presses with a rejected field: each one box.
+        fields[4]->SetText("x");
+        const WidgetTest::ErrorBox boxes = WidgetTest::ExpectErrorBox([] {
+            for (int i = 0; i < 1000; ++i)
+                Form2->Button1->Click();
+        });
+        QCOMPARE(boxes.count, 1000);
+        QCOMPARE(boxes.text, QStringLiteral("'x' is not a valid integer value."));
+        QVERIFY(LaborData == once);
+    }
+
+private:
+    void checkRejection(QAbstractButton* button, const QString& text, const char* kind, bool closeWithEnter,
+                        KnownDefect defect)
+    {
+        Shown shown;
+        const WidgetTest::ErrorBox box = ClickAndInspect(button, shown, closeWithEnter);
+        QCOMPARE(box.count, 1);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.textFormat, Qt::PlainText);
+        if (defect == KnownDefect::MessageEndsAtNul)
+            QEXPECT_FAIL("", "the error box shows the message only up to the NUL", Continue);
+        QCOMPARE(box.text.size(), RejectionOf(text, kind).size());
+        if (defect == KnownDefect::MessageEndsAtNul)
+            QEXPECT_FAIL("", "the error box shows the message only up to the NUL", Continue);
+        QCOMPARE(box.text, RejectionOf(text, kind));
+        QVERIFY(shown.plainLabel);
+        if (closeWithEnter)
+            QVERIFY2(shown.closedByKey, "Enter did not close the error box");
+        if (defect == KnownDefect::BoxLeavesTheScreen)
+            QEXPECT_FAIL("", "the error box of a very long text grows beyond the screen", Continue);
+        QVERIFY2(shown.fitsScreen, qPrintable(QStringLiteral("the box at %1,%2 %3x%4 leaves the screen %5x%6")
+                                                  .arg(shown.frame.x())
+                                                  .arg(shown.frame.y())
+                                                  .arg(shown.frame.width())
+                                                  .arg(shown.frame.height())
+                                                  .arg(shown.screen.width())
+                                                  .arg(shown.screen.height())));
+        QVERIFY(QTest::qWaitForWindowActive(button->window()));
+    }
+};
+
+VELTRANO_WIDGET_TEST_MAIN(HostileInput)
+#include "HostileInput.moc"
