@@ -30,7 +30,10 @@ mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+mkdir -p -m 700 "$root/run/user/0"
+chrooted=(chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8
+         XDG_RUNTIME_DIR=/run/user/0)
+in_root() { "${chrooted[@]}" "$@"; }
 
 echo "== apt-get install ./$(basename "$deb") on a fresh Debian 12"
 cp "$deb" "$root/root/"
@@ -48,7 +51,7 @@ echo "ldd: every library resolved"
 
 echo "== offscreen: it must still be running after a second"
 set +e
-in_root env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp timeout 1.5 $exec_line
+in_root env QT_QPA_PLATFORM=offscreen timeout 1.5 $exec_line
 rc=$?
 set -e
 [[ $rc == 124 ]] || { echo "FAILED: it ended with $rc instead of running"; exit 1; }
@@ -61,7 +64,7 @@ xvfb_pid=$!
 for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.05; done
 display=:$(head -n1 "$display_file")
 rm -f "$display_file"
-in_root env DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=/tmp $exec_line &
+"${chrooted[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb $exec_line &
 app=$!
 shown=
 if DISPLAY=$display timeout 15 xdotool search --sync --onlyvisible --class Veltrano >/dev/null; then shown=1; fi
