@@ -149,6 +149,15 @@ private slots:
         QCOMPARE(CostData.CostTotal, 13.0);
     }
 
+    void section3MachineHoursWrapAroundAtEveryLevel()
+    {
+        // 2^28 days make 2^31 machine hours, which wrap around to -2^31.
+        LaborData.WorkDaysTotal = 0x10000000;
+        Form4->Edit1->SetText("1");
+        QCOMPARE(ErrorOfClick(Form4->Button1), QStringLiteral("0 error boxes"));
+        QCOMPARE(CostData.PowerCost, -536870912.0);
+    }
+
     void section3BaseSalaryShownRoundedBeyond64BitsFaults()
     {
         SalaryData.BaseSalaryTotal = 1e19;
