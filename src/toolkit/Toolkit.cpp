@@ -381,8 +381,9 @@ int TForm::ShowModal() {
         form->setEnabled(false);
     }
 
+    // The others are disabled rather than blocked by Qt's modality, which
+    // would refuse the system's close command to the main window meanwhile.
     modalShowing_ = true;
-    setWindowModality(Qt::ApplicationModal);
     loop_ = std::make_unique<ModalLoop>();
     show();
     raise();
@@ -390,7 +391,6 @@ int TForm::ShowModal() {
     if (isVisible()) loop_->exec(QEventLoop::DialogExec);
     modalShowing_ = false;
     hide();
-    setWindowModality(Qt::NonModal);
     loop_.reset();
 
     for (const DisabledForm& entry : disabled) {

@@ -68,6 +68,17 @@ QString Describe(QWidget* window) {
 
 int unexpectedModalWindows = 0;
 
+// A message box or dialog in its modal loop, else the innermost form shown
+// modally (the one still enabled).
+QWidget* CurrentModalWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal->isVisible() ? modal : nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* form = dynamic_cast<Toolkit::TForm*>(window);
+        if (form != nullptr && form->IsModalShowing() && form->isVisible() && form->isEnabled()) return form;
+    }
+    return nullptr;
+}
+
 class Watchdog : public QObject {
 public:
     Watchdog() {
@@ -78,8 +89,8 @@ public:
 
 private:
     void Check() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || IsExpected(modal)) return;
+        QWidget* modal = CurrentModalWindow();
+        if (modal == nullptr || IsExpected(modal)) return;
         ++unexpectedModalWindows;
         const QString message =
             QStringLiteral("The watchdog closed an unexpected modal window: %1").arg(Describe(modal));
@@ -242,8 +253,8 @@ bool OpensModalWindow(const std::function<void()>& action) {
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
+        QWidget* modal = CurrentModalWindow();
+        if (modal == nullptr) return;
         opened = true;
         CloseModal(modal);
     });
@@ -253,6 +264,15 @@ bool OpensModalWindow(const std::function<void()>& action) {
     QTest::qWait(20);
     poll.stop();
     return opened;
+}
+
+AllowModal::AllowModal(QWidget* window)
+    : expectation_([window](QWidget* modal) { return modal == window; }) {
+    Expectations().push_back(&expectation_);
+}
+
+AllowModal::~AllowModal() {
+    std::erase(Expectations(), &expectation_);
 }
 
 int UnexpectedModalWindows() {

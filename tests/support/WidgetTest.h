@@ -86,6 +86,19 @@ bool OpensModalWindow(const std::function<void()>& action);
 
 // ---- The watchdog -------------------------------------------------------------
 
+// While it lives, the watchdog leaves the given window alone when it is modal:
+// for tests that drive a modal window their own way.
+class AllowModal {
+public:
+    explicit AllowModal(QWidget* window);
+    ~AllowModal();
+    AllowModal(const AllowModal&) = delete;
+    AllowModal& operator=(const AllowModal&) = delete;
+
+private:
+    std::function<bool(QWidget*)> expectation_;
+};
+
 // How many unexpected modal windows the watchdog has closed so far.
 int UnexpectedModalWindows();
 
