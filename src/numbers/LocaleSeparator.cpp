@@ -28,12 +28,14 @@ constexpr const char* WatcherName = "Numbers::LocaleChangeWatcher";
 
 } // namespace
 
-char32_t SeparatorOfLocale(const QLocale& locale)
+char32_t SeparatorOfDecimalSymbol(const QString& symbol)
 {
-    const QList<uint> codePoints = locale.decimalPoint().toUcs4();
+    const QList<uint> codePoints = symbol.toUcs4();
     if (codePoints.size() != 1) return U'.';
     return static_cast<char32_t>(codePoints.front());
 }
+
+char32_t SeparatorOfLocale(const QLocale& locale) { return SeparatorOfDecimalSymbol(locale.decimalPoint()); }
 
 void ReadSeparatorFromUserLocale() { SetDecimalSeparator(SeparatorOfLocale(QLocale())); }
 

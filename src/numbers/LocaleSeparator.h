@@ -3,9 +3,13 @@
 
 class QCoreApplication;
 class QLocale;
+class QString;
 
 namespace Numbers {
 
+// A locale's decimal symbol as the separator: its one character (Unicode
+// code point), else ".".
+char32_t SeparatorOfDecimalSymbol(const QString& symbol);
 char32_t SeparatorOfLocale(const QLocale& locale);
 
 // Sets the separator from the default locale (the user's, unless the program

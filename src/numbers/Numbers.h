@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,7 +24,17 @@ static_assert(std::numeric_limits<Extended>::digits == 64 &&
 
 class Exception : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message), message_(std::make_shared<const std::string>(message))
+    {
+    }
+
+    // The whole message. what() gives the same text but ends at a NUL
+    // character, which a typed text can hold.
+    const std::string& Message() const noexcept { return *message_; }
+
+private:
+    std::shared_ptr<const std::string> message_; // shared: copying stays nothrow
 };
 
 // A field's text that cannot be read as a number.

@@ -165,6 +165,9 @@ std::string Answer(std::string_view line)
             return "ok " + Numbers::FormatInteger(*n);
         }
         return UnknownCommand;
+    } catch (const Numbers::Exception& e) {
+        Numbers::ResetFloatEnvironment();
+        return "error " + e.Message();
     } catch (const std::exception& e) {
         Numbers::ResetFloatEnvironment();
         return std::string("error ") + e.what();
