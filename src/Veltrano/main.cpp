@@ -3,6 +3,10 @@
 #include "Toolkit.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -29,6 +33,9 @@ int main(int argc, char** argv) {
     SetDesktopIdentity();
     Toolkit::Application->CreateForm(Form1);
     Toolkit::Application->CreateForm(Form2);
-    // Form3 to Form6 are created here, in that order, as their sections join the chooser.
+    Toolkit::Application->CreateForm(Form3);
+    Toolkit::Application->CreateForm(Form4);
+    Toolkit::Application->CreateForm(Form5);
+    Toolkit::Application->CreateForm(Form6);
     return Toolkit::Application->Run();
 }

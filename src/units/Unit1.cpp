@@ -1,6 +1,10 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
 
 #include <string_view>
 #include <vector>
@@ -43,6 +47,8 @@ TForm1::TForm1() {
 // a section is open, so one click opens at most one window.
 void TForm1::Button1Click() {
     if (ComboBox1->ItemIndex() == 0) Form2->ShowModal();
-    // The windows of the later sections join here as their units are built:
-    // index 1 opens Form3, 2 Form4, 3 Form5 and 4 Form6.
+    if (ComboBox1->ItemIndex() == 1) Form3->ShowModal();
+    if (ComboBox1->ItemIndex() == 2) Form4->ShowModal();
+    if (ComboBox1->ItemIndex() == 3) Form5->ShowModal();
+    if (ComboBox1->ItemIndex() == 4) Form6->ShowModal();
 }
