@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -273,12 +272,13 @@ inline bool SameCaption(const Caption& a, const Caption& b)
     return a.negative == b.negative && a.digits == b.digits && a.exponent == b.exponent;
 }
 
-// An error's message as what() gives it: a C string, so a text with a NUL
-// in it can only be compared up to that NUL.
-inline void ExpectMessage(const std::exception& e, const std::string& message, const std::string& context)
+// A rejection's message holds the whole text; what() gives the same message
+// as a C string, which ends at a NUL.
+inline void ExpectMessage(const Numbers::Exception& e, const std::string& message, const std::string& context)
 {
-    const std::string expected = message.substr(0, message.find('\0'));
-    Expect(expected == e.what(), "the rejection of " + context + " says " + Quote(e.what()));
+    Expect(e.Message() == message, "the rejection of " + context + " says " + Quote(e.Message()));
+    Expect(message.substr(0, message.find('\0')) == e.what(),
+           "the rejection of " + context + " gives what() " + Quote(e.what()));
 }
 
 // The x87 control word: precision, rounding and which faults trap.
