@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QRect>
+#include <QStringList>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -55,9 +56,11 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void AdjustSize();
+    QStringList WrappedLines() const;
     int storedWidth_ = 0;
     int storedHeight_ = 0;
     bool wordWrap_ = false;

@@ -186,6 +186,18 @@ private slots:
         QVERIFY(Probe->Label2->width() >= 60);
         QVERIFY(Probe->Label2->height() >= 3 * metrics.height());
 
+        // A caption exactly as wide as the stored width stays on one line; one
+        // pixel narrower breaks it at the blank.
+        const QString caption = QStringLiteral("Создание БД");
+        const int fits = metrics.horizontalAdvance(caption);
+        Probe->Label2->SetStoredGeometry(8, 30, fits, 13);
+        Probe->Label2->SetCaption(caption.toStdString());
+        QCOMPARE(Probe->Label2->size(), QSize(fits, metrics.height()));
+        Probe->Label2->SetStoredGeometry(8, 30, fits - 1, 13);
+        QCOMPARE(Probe->Label2->size(), QSize(fits - 1, 2 * metrics.height()));
+        Probe->Label2->SetStoredGeometry(8, 30, 60, 13);
+        Probe->Label2->SetCaption("Слова переносятся по границам");
+
         Probe->Label1->SetCaption("-------");
         QCOMPARE(Probe->Label1->width(), metrics.horizontalAdvance(QStringLiteral("-------")));
         QCOMPARE(Probe->Label1->pos(), QPoint(8, 8));
