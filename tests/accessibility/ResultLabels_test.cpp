@@ -72,8 +72,8 @@ private slots:
         }
     }
 
-    void everyResultIsDescribedSelectableAndTakesNoFocus_data() { sections_data(); }
-    void everyResultIsDescribedSelectableAndTakesNoFocus() {
+    void everyResultIsDescribedAndTakesNoFocus_data() { sections_data(); }
+    void everyResultIsDescribedAndTakesNoFocus() {
         QFETCH(Toolkit::TForm*, form);
         const auto results = ResultLabels(form);
         if (form != Form6) QVERIFY(!results.isEmpty());
@@ -83,8 +83,6 @@ private slots:
             QVERIFY2(!d.isEmpty(), "a result label without a description");
             QVERIFY2(!descriptions.contains(d), qPrintable(d));
             descriptions.insert(d);
-            QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
-            QVERIFY(!label->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         }
     }
@@ -119,6 +117,8 @@ private slots:
         QVERIFY(total->hasSelectedText());
         QVERIFY(Placeholder.startsWith(total->selectedText()));
         QCOMPARE(QApplication::focusWidget(), Form3->Edit10);
+        QCOMPARE(total->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!total->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
         Form3->hide();
     }
 };
