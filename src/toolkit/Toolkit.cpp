@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
@@ -66,10 +68,13 @@ QWidget* ActiveWindow() {
 
 } // namespace
 
+// Of the sans-serifs with Cyrillic in Debian, Liberation Sans comes closest to
+// the widths of the layouts' captions at 11 and 16 pixels (within a pixel or
+// two); the condensed DejaVu is nearly as close where it is missing.
 QFont WindowFont(int pixelHeight) {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Noto Sans"), QStringLiteral("Sans Serif")});
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     return font;
@@ -117,22 +122,57 @@ void TLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) AdjustSize();
 }
 
+// Wrapping breaks at blanks, a line taking words while their advance fits the
+// stored width; a word wider than that stands on a line of its own. Qt's own
+// wrapping also counts the overhang of the last glyph and would break
+// captions that fit.
+QStringList TLabel::WrappedLines() const {
+    const QFontMetrics metrics(font());
+    QStringList lines;
+    for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (line.isEmpty() || metrics.horizontalAdvance(longer) <= storedWidth_) {
+                line = longer;
+            } else {
+                lines.append(line);
+                line = word;
+            }
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
 // A wrapped label keeps its width unless one word is wider; an unwrapped one
 // takes the width of its one line. Both take the height of their text.
 void TLabel::AdjustSize() {
     const QFontMetrics metrics(font());
-    const QString caption = text();
-    int width = 0;
-    int height = metrics.height();
-    if (wordWrap_) {
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, storedWidth_, 1 << 20),
-                                                   Qt::TextWordWrap | Qt::AlignLeft, caption);
-        width = std::max(storedWidth_, wrapped.width());
-        if (!caption.isEmpty()) height = wrapped.height();
-    } else {
-        width = metrics.horizontalAdvance(caption);
+    if (!wordWrap_) {
+        resize(metrics.horizontalAdvance(text()), metrics.height());
+        return;
     }
-    resize(width, height);
+    const QStringList lines = WrappedLines();
+    int width = storedWidth_;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    resize(width, metrics.height() * static_cast<int>(lines.size()));
+}
+
+void TLabel::paintEvent(QPaintEvent* event) {
+    if (!wordWrap_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const int lineHeight = fontMetrics().height();
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    int top = 0;
+    for (const QString& line : WrappedLines()) {
+        style()->drawItemText(&painter, QRect(0, top, width(), lineHeight), int(horizontal | Qt::AlignTop),
+                              palette(), isEnabled(), line, foregroundRole());
+        top += lineHeight;
+    }
 }
 
 // ---- TEdit -------------------------------------------------------------------------
