@@ -10,20 +10,24 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 
 namespace {
 
-// Desktops match the windows to the installed entry org.veltrano.Veltrano and
-// its icon by this name. The icon comes from the installed theme, else from the
-// copy built into the program.
+// Desktops match the windows to the installed entry org.veltrano.Veltrano by
+// this name and show the entry's icon from the theme. The windows carry the
+// same picture, built in, in the sizes of title bars and task bars only: a
+// theme lookup and the large sizes would each add milliseconds to the start.
 void SetDesktopIdentity() {
     const QString id = QStringLiteral("org.veltrano.Veltrano");
     QGuiApplication::setDesktopFileName(id);
-    QIcon builtIn;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        builtIn.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(id));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(id, builtIn));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(id), "PNG")));
+    QGuiApplication::setWindowIcon(icon);
 }
 
 } // namespace
