@@ -11,7 +11,10 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QGridLayout>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QPointer>
 #include <QStyle>
 #include <QTextDocument>
@@ -64,6 +67,45 @@ QWidget* ActiveWindow() {
         if (window->windowHandle() == focused) return window;
     }
     return nullptr;
+}
+
+// The numbers module's errors carry their whole message, which can hold a NUL
+// (a typed text); what() ends there.
+std::string MessageOf(const std::exception& error) {
+    if (const auto* numbers = dynamic_cast<const Numbers::Exception*>(&error)) return numbers->Message();
+    return error.what();
+}
+
+// The box grows with its text; a text too long for half the screen is shown
+// in a scrolled panel of that size instead, wrapped anywhere, so that the box
+// and its OK button stay on the screen.
+void KeepWithinScreen(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    QScreen* screen = box.screen();
+    if (label == nullptr || grid == nullptr || screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    const int width = std::min(available.width() * 3 / 5, 800);
+    const int height = available.height() / 2;
+    const QRect needed = QFontMetrics(label->font())
+                             .boundingRect(QRect(0, 0, width, std::numeric_limits<int>::max() / 4),
+                                           Qt::TextWrapAnywhere, box.text());
+    if (needed.height() <= height) return;
+
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+    grid->removeWidget(label);
+    label->hide();
+    auto* panel = new QPlainTextEdit(&box);
+    panel->setPlainText(box.text());
+    panel->setReadOnly(true);
+    panel->setFocusPolicy(Qt::NoFocus);
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->viewport()->setBackgroundRole(QPalette::Window);
+    panel->setFixedSize(width, height);
+    grid->addWidget(panel, row, column, rowSpan, columnSpan);
 }
 
 } // namespace
@@ -698,9 +740,10 @@ void TApplication::ShowException(const std::exception& error) {
     QPointer<QWidget> focus = previous != nullptr ? previous->focusWidget() : nullptr;
 
     QMessageBox box(QMessageBox::Critical, ToQString(impl_->title),
-                    ToQString(WithFullStop(error.what())), QMessageBox::Ok);
+                    ToQString(WithFullStop(MessageOf(error))), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    KeepWithinScreen(box);
     QTimer::singleShot(0, &box, [&box] {
         QAccessibleEvent alert(&box, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);

@@ -3,11 +3,13 @@
 #include "WidgetTest.h"
 
 #include "Toolkit.h"
+#include "Numbers.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
 #include <QTest>
 
 #include <stdexcept>
@@ -411,6 +413,33 @@ private slots:
         QCOMPARE(box.count, 1);
         QCOMPARE(box.text, shown);
         QCOMPARE(box.textFormat, Qt::PlainText);
+    }
+
+    // The whole message, NUL included, in a box that stays on the screen
+    // however long the text.
+    void errorBoxKeepsTheWholeMessageOnTheScreen_data() {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short") << QStringLiteral("'7' is not a valid integer value");
+        QTest::newRow("100,000 digits") << QString(100000, QLatin1Char('7'));
+        QTest::newRow("100,000 with blanks") << QStringLiteral("1 2 3 ").repeated(16667);
+        QTest::newRow("many lines") << QStringLiteral("line\n").repeated(2000);
+        QTest::newRow("NUL inside") << (QStringLiteral("'a") + QChar(0) + QStringLiteral("b' is not a valid integer value"));
+    }
+    void errorBoxKeepsTheWholeMessageOnTheScreen() {
+        QFETCH(QString, message);
+        QRect frame;
+        QRect screen;
+        const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox(
+            [&] {
+                Toolkit::Application->Guard([&] { throw Numbers::EConvertError(message.toStdString()); });
+            },
+            [&](QMessageBox* shown) {
+                frame = shown->frameGeometry();
+                screen = shown->screen()->availableGeometry();
+            });
+        QCOMPARE(box.count, 1);
+        QCOMPARE(box.text, QString::fromStdString(TApplication::WithFullStop(message.toStdString())));
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
     }
 
     void errorBoxBlocksEveryWindow() {
