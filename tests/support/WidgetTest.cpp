@@ -233,7 +233,8 @@ bool WhileModal(Toolkit::TForm* form, const std::function<void()>& open,
         if (!form->IsModalShowing() || !form->isVisible()) return;
         poll.stop();
         opened = true;
-        QTest::qWaitForWindowActive(form, 1000);
+        // Activation may lag on some platforms; `inside` checks what it needs.
+        (void)QTest::qWaitForWindowActive(form, 1000);
         inside();
         if (form->isVisible()) form->close();
     });

@@ -9,9 +9,12 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -232,6 +235,20 @@ private slots:
         QCOMPARE(Probe->Edit1->Text().size(), huge.size() + 1);
         Probe->Edit1->SetText("");
         QVERIFY(Probe->Edit1->hasFrame());
+    }
+
+    // Qt's own texts come from its Russian translation.
+    void fieldMenuIsRussian() {
+        std::unique_ptr<QMenu> menu(Probe->Edit1->createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) texts.append(action->text());
+        }
+        QVERIFY(!texts.isEmpty());
+        for (const QString& text : texts) {
+            QVERIFY2(std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; }),
+                     qPrintable(text));
+        }
     }
 
     void panelIsPlainReadOnlyText() {
