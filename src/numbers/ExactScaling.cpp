@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace Numbers::Exact {
 namespace {
@@ -15,14 +16,7 @@ using u128 = unsigned __int128;
 // product or quotient below needs once the magnitude checks have passed.
 constexpr int Capacity = 420;
 
-// Powers of five that fit 64 bits; 5^27 is the largest.
-constexpr std::uint64_t PowerOfFive(int k)
-{
-    std::uint64_t p = 1;
-    for (int i = 0; i < k; ++i) p *= 5;
-    return p;
-}
-constexpr int LargestFiveExponent = 27;
+constexpr std::uint64_t PowerOfFive(int k) { return PowersOfFive[k]; }
 
 // A non-negative integer of fixed capacity, least significant limb first.
 class Big {
@@ -109,17 +103,67 @@ public:
         return false;
     }
 
-    // this -= other, other <= this.
-    void Subtract(const Big& other)
+    // floor(a / b) when it is below 2^128, and whether a remainder is left
+    // (b > 0). Knuth's algorithm D on 64-bit limbs.
+    friend std::pair<u128, bool> Divide(const Big& a, const Big& b)
     {
-        std::uint64_t borrow = 0;
-        for (int i = 0; i < size_; ++i) {
-            const std::uint64_t o = other.Limb(i);
-            const std::uint64_t d = limbs_[i] - o - borrow;
-            borrow = (limbs_[i] < o || (limbs_[i] == o && borrow != 0)) ? 1 : 0;
-            limbs_[i] = d;
+        const int n = b.size_;
+        if (a.size_ < n) return {0, a.size_ != 0};
+        if (n == 1) {
+            u128 q = 0;
+            u128 r = 0;
+            for (int i = a.size_ - 1; i >= 0; --i) {
+                r = (r << 64) | a.limbs_[i];
+                q = (q << 64) | (r / b.limbs_[0]);
+                r %= b.limbs_[0];
+            }
+            return {q, r != 0};
         }
-        Trim();
+        const int m = a.size_ - n;
+        const int s = std::countl_zero(b.limbs_[n - 1]);
+        std::uint64_t vn[Capacity + 2];
+        std::uint64_t un[Capacity + 3];
+        for (int i = n - 1; i > 0; --i) vn[i] = (b.limbs_[i] << s) | (s != 0 ? b.limbs_[i - 1] >> (64 - s) : 0);
+        vn[0] = b.limbs_[0] << s;
+        un[a.size_] = s != 0 ? a.limbs_[a.size_ - 1] >> (64 - s) : 0;
+        for (int i = a.size_ - 1; i > 0; --i) un[i] = (a.limbs_[i] << s) | (s != 0 ? a.limbs_[i - 1] >> (64 - s) : 0);
+        un[0] = a.limbs_[0] << s;
+
+        u128 q = 0;
+        for (int j = m; j >= 0; --j) {
+            const u128 top = (static_cast<u128>(un[j + n]) << 64) | un[j + n - 1];
+            u128 qhat = top / vn[n - 1];
+            u128 rhat = top % vn[n - 1];
+            while ((qhat >> 64) != 0 || qhat * vn[n - 2] > ((rhat << 64) | un[j + n - 2])) {
+                --qhat;
+                rhat += vn[n - 1];
+                if ((rhat >> 64) != 0) break;
+            }
+            // un[j .. j+n] -= qhat × vn
+            __int128 borrow = 0;
+            for (int i = 0; i < n; ++i) {
+                const u128 p = qhat * vn[i];
+                const __int128 t = static_cast<__int128>(un[i + j]) - borrow - static_cast<std::uint64_t>(p);
+                un[i + j] = static_cast<std::uint64_t>(t);
+                borrow = static_cast<__int128>(p >> 64) - (t >> 64);
+            }
+            const __int128 t = static_cast<__int128>(un[j + n]) - borrow;
+            un[j + n] = static_cast<std::uint64_t>(t);
+            if (t < 0) { // qhat was one too large: add the divisor back
+                --qhat;
+                u128 carry = 0;
+                for (int i = 0; i < n; ++i) {
+                    const u128 sum = static_cast<u128>(un[i + j]) + vn[i] + carry;
+                    un[i + j] = static_cast<std::uint64_t>(sum);
+                    carry = sum >> 64;
+                }
+                un[j + n] += static_cast<std::uint64_t>(carry);
+            }
+            q = (q << 64) | static_cast<std::uint64_t>(qhat);
+        }
+        bool remainder = false;
+        for (int i = 0; i < n; ++i) remainder = remainder || un[i] != 0;
+        return {q, remainder};
     }
 
     friend int Compare(const Big& a, const Big& b)
@@ -215,37 +259,17 @@ Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, long d
         x.MultiplyByPowerOfFive(n);
         return RoundToExtended(x, e + n, false, out);
     }
-    // m / 5^k by restoring division, 66 quotient bits and a sticky remainder.
+    // (m × 2^shift) / 5^k with m's top bit set: a quotient of 66 or 67 bits
+    // and a sticky remainder, enough for one correct rounding.
     const std::int64_t k = -n;
+    const int lead = std::countl_zero(m);
     Big divisor(std::uint64_t{1});
     divisor.MultiplyByPowerOfFive(k);
-    Big remainder(m);
-    std::int64_t scale = e - k;
-    const std::int64_t gap = divisor.BitLength() - remainder.BitLength();
-    if (gap >= 0) {
-        remainder.ShiftLeft(gap);
-        scale -= gap;
-    } else {
-        divisor.ShiftLeft(-gap);
-        scale += -gap;
-    }
-    if (Compare(remainder, divisor) < 0) {
-        remainder.ShiftLeft(1);
-        scale -= 1;
-    }
-    // Now divisor <= remainder < 2 × divisor.
-    constexpr int QuotientBits = 66;
-    u128 q = 0;
-    for (int i = 0; i < QuotientBits; ++i) {
-        q <<= 1;
-        if (Compare(remainder, divisor) >= 0) {
-            remainder.Subtract(divisor);
-            q |= 1;
-        }
-        remainder.ShiftLeft(1);
-    }
-    scale -= QuotientBits - 1;
-    const bool sticky = remainder.Size() != 0;
+    const std::int64_t shift = divisor.BitLength() + 2;
+    Big dividend(m << lead);
+    dividend.ShiftLeft(shift);
+    const auto [q, sticky] = Divide(dividend, divisor);
+    const std::int64_t scale = e - lead - k - shift;
     return RoundToExtended(Big(q), scale, sticky, out);
 }
 
@@ -255,24 +279,7 @@ int CompareWithPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t j)
     const int lead = std::countl_zero(m);
     m <<= lead;
     e -= lead;
-    if (j >= 0 && j <= LargestFiveExponent) {
-        // m × 2^(e-j) against 5^j, 5^j < 2^63 <= m.
-        const std::uint64_t five = PowerOfFive(static_cast<int>(j));
-        const std::int64_t d = e - j;
-        if (d >= 0) return 1;
-        if (-d >= 64) return -1;
-        const u128 rhs = static_cast<u128>(five) << -d;
-        return m < rhs ? -1 : (m == rhs ? 0 : 1);
-    }
-    if (j < 0 && j >= -LargestFiveExponent) {
-        // m × 5^k × 2^(e+k) against 1; m × 5^k >= 5, never a power of two.
-        const std::int64_t k = -j;
-        const u128 a = static_cast<u128>(m) * PowerOfFive(static_cast<int>(k));
-        const std::int64_t t = e + k;
-        if (t >= 0) return 1;
-        if (-t >= 128) return -1;
-        return a < (static_cast<u128>(1) << -t) ? -1 : 1;
-    }
+    if (j >= -LargestFiveExponent && j <= LargestFiveExponent) return CompareNormalisedWithPowerOfTen(m, e, j);
     // General case: A × 2^a against B × 2^b.
     Big a(m);
     Big b(std::uint64_t{1});

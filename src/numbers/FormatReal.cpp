@@ -2,15 +2,17 @@
 // digits. The digits come in two roundings: |x| × 10^(18−E), formed as the
 // exact product rounded once to the extended format, is rounded to an 18-digit
 // integer (ties to even), and that is rounded to 15 digits, half away from zero.
+// All of it is integer arithmetic on the bits of x, so the floating-point
+// environment plays no part and is left untouched.
 #include "Numbers.h"
 
 #include "ExactScaling.h"
-#include "HeldEnvironment.h"
 #include "PowersOfTen.h"
 #include "Utf8.h"
 #include "X87.h"
 
 #include <bit>
+#include <utility>
 #include <string>
 
 namespace Numbers {
@@ -19,40 +21,64 @@ namespace {
 constexpr std::uint64_t TenTo15 = 1'000'000'000'000'000;
 constexpr std::uint64_t TenTo18 = 1'000'000'000'000'000'000;
 
-// The decimal exponent E of m × 2^e (m with its top bit set):
-// 10^(E−1) <= m × 2^e < 10^E, settled by exact comparisons.
-std::int64_t DecimalExponent(std::uint64_t m, std::int64_t e)
+// An estimate of E, the decimal exponent of m × 2^e (m with its top bit
+// set), usually exact and otherwise off by one: log10 from the binary
+// exponent and the leading bits of m (log2(1 + f) taken as f).
+std::int64_t EstimatedDecimalExponent(std::uint64_t m, std::int64_t e)
 {
-    const std::int64_t top = e + 63;
-    // floor(top × log10(2)) + 1, log10(2) × 2^32 = 1292913986.08; the
-    // comparisons below correct the estimate by one where it is off.
-    std::int64_t E = ((top * 1292913986) >> 32) + 1;
-    while (Exact::CompareWithPowerOfTen(m, e, E) >= 0) ++E;
-    while (Exact::CompareWithPowerOfTen(m, e, E - 1) < 0) --E;
-    return E;
+    // log2 in units of 2^-32; log10(2) × 2^32 = 1292913986.08
+    const __int128 log2 = (static_cast<__int128>(e + 63) << 32) + static_cast<std::int64_t>((m << 1) >> 32);
+    return static_cast<std::int64_t>((log2 * 1292913986) >> 64) + 1;
 }
 
-// A positive extended value below 2^63 rounded to an integer, ties to even.
-std::uint64_t RoundToInteger(long double x)
+// The sign of p − t for a whole number t below 2^63.
+int CompareWithInteger(const Exact::Significand& p, std::uint64_t t)
 {
-    const X87::Bits bits = X87::BitsOf(x);
-    const std::int64_t fractionBits = 16383 + 63 - std::int64_t{bits.signExponent & 0x7FFF};
-    if (fractionBits <= 0) return bits.significand << -fractionBits;
+    using u128 = unsigned __int128;
+    if (p.exponent >= 0) return 1; // p >= 2^63
+    if (p.exponent <= -64) return t == 0 ? 1 : -1;
+    const u128 scaled = static_cast<u128>(t) << -p.exponent;
+    return p.bits < scaled ? -1 : (p.bits == scaled ? 0 : 1);
+}
+
+// |x| × 10^n (|x| = m × 2^e) as the exact product rounded once to the
+// extended format. The products taken here are about 10^18, normal numbers.
+Exact::Significand ScaledMagnitude(std::uint64_t m, std::int64_t e, std::int64_t n)
+{
+    if (n >= -LargestExactPowerOfTen && n <= LargestExactPowerOfTen)
+        return Exact::ScaleByExactPowerOfTen(m, e, static_cast<int>(n));
+    long double product = 0.0L;
+    Exact::ScaleByPowerOfTen(m, e, n, product);
+    const X87::Bits bits = X87::BitsOf(product);
+    return {bits.significand, std::int64_t{bits.signExponent & 0x7FFF} - 16383 - 63};
+}
+
+// A value below 2^63 rounded to an integer, ties to even.
+std::uint64_t RoundToInteger(const Exact::Significand& p)
+{
+    const std::int64_t fractionBits = -p.exponent;
+    if (fractionBits <= 0) return p.bits << -fractionBits;
     if (fractionBits > 64) return 0;
-    const std::uint64_t whole = fractionBits == 64 ? 0 : bits.significand >> fractionBits;
-    const std::uint64_t rest = bits.significand & (fractionBits == 64 ? ~0ull : ((1ull << fractionBits) - 1));
-    const std::uint64_t half = 1ull << (fractionBits - 1);
+    const std::uint64_t whole = fractionBits == 64 ? 0 : p.bits >> fractionBits;
+    const std::uint64_t rest = fractionBits == 64 ? p.bits : p.bits & ((std::uint64_t{1} << fractionBits) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (fractionBits - 1);
     return whole + ((rest > half || (rest == half && (whole & 1u) != 0)) ? 1 : 0);
 }
 
-// |x| × 10^n as the exact product rounded once to the extended format.
-long double ScaledMagnitude(long double magnitude, std::uint64_t m, std::int64_t e, std::int64_t n)
+// The k decimal digits of v, two at a time from the right.
+void WriteDigits(std::uint64_t v, char* digit, int k)
 {
-    if (n >= 0 && n <= LargestExactPowerOfTen) return X87::Mul(magnitude, ExactPowersOfTen[n]);
-    if (n < 0 && n >= -LargestExactPowerOfTen) return X87::Div(magnitude, ExactPowersOfTen[-n]);
-    long double product = 0.0L;
-    Exact::ScaleByPowerOfTen(m, e, n, product); // about 10^18: never out of range
-    return product;
+    static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+    int i = k;
+    while (i >= 2) {
+        const auto pair = static_cast<unsigned>(v % 100);
+        v /= 100;
+        digit[--i] = Pairs[2 * pair + 1];
+        digit[--i] = Pairs[2 * pair];
+    }
+    if (i == 1) digit[0] = static_cast<char>('0' + v);
 }
 
 void Append(char*& out, const Utf8Char& c)
@@ -78,16 +104,33 @@ std::string FormatReal(Extended x, char32_t separator)
     // An exponent without the explicit integer bit is no number to the x87 unit.
     if (biased != 0 && !integerBit) return "NAN";
 
-    HeldEnvironment held;
     // |x| = m × 2^e with the top bit of m set; subnormals (biased exponent 0)
     // scale like exponent 1.
     const int lead = std::countl_zero(significand);
     const std::uint64_t m = significand << lead;
     const std::int64_t e = std::int64_t{biased == 0 ? 1 : biased} - 16383 - 63 - lead;
 
-    std::int64_t E = DecimalExponent(m, e);
-    const long double magnitude = X87::FromBits(biased, significand);
-    std::uint64_t N = RoundToInteger(ScaledMagnitude(magnitude, m, e, 18 - E));
+    // E with 10^(E−1) <= |x| < 10^E, and the product P = |x| × 10^(18−E).
+    // Rounding keeps order and 10^17 and 10^18 are exact in the format, so P
+    // below 10^17 or above 10^18 shows E wrong; P equal to one of them needs
+    // an exact comparison of x itself.
+    std::int64_t E = EstimatedDecimalExponent(m, e);
+    Exact::Significand P;
+    for (;;) {
+        P = ScaledMagnitude(m, e, 18 - E);
+        const int low = CompareWithInteger(P, TenTo18 / 10);
+        if (low < 0 || (low == 0 && Exact::CompareWithPowerOfTen(m, e, E - 1) < 0)) {
+            --E;
+            continue;
+        }
+        const int high = CompareWithInteger(P, TenTo18);
+        if (high > 0 || (high == 0 && Exact::CompareWithPowerOfTen(m, e, E) >= 0)) {
+            ++E;
+            continue;
+        }
+        break;
+    }
+    std::uint64_t N = RoundToInteger(P);
     if (N >= TenTo18) {
         const std::uint64_t q = N / 10;
         const std::uint64_t r = N % 10;
@@ -103,13 +146,16 @@ std::string FormatReal(Extended x, char32_t separator)
             ++E;
         }
     }
-    char digit[15];
-    for (int i = 14; i >= 0; --i) {
-        digit[i] = static_cast<char>('0' + digits15 % 10);
-        digits15 /= 10;
-    }
+    // Trailing zeros dropped: d1 … dk, 1 <= k <= 15.
     int k = 15;
-    while (k > 1 && digit[k - 1] == '0') --k;
+    for (const auto& [power, count] : {std::pair<std::uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}}) {
+        if (digits15 % power == 0) {
+            digits15 /= power;
+            k -= count;
+        }
+    }
+    char digit[16];
+    WriteDigits(digits15, digit, k);
 
     const Utf8Char s = EncodeUtf8(separator);
     char buffer[64];

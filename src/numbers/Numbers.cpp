@@ -2,6 +2,7 @@
 
 #include "X87.h"
 
+#include <limits>
 #include <string>
 
 namespace Numbers {
@@ -119,9 +120,16 @@ std::string FormatReal(Extended x) { return FormatReal(x, currentSeparator); }
 
 std::int64_t RoundHalfEven(Extended x)
 {
-    std::int64_t n;
-    const std::uint16_t status = X87::StoreInteger(x, n);
-    if (status & X87::Invalid) RaiseFault(status);
+    const std::int64_t n = X87::ToInteger(x);
+    // When the nearest integer is out of range, or x is not a number, the
+    // store raises the invalid-operation flag and gives the integer
+    // indefinite, -2^63. That value is a true result only for x from -2^63
+    // to -2^63 + 0.5, so the result tells the fault as surely as the flag,
+    // without clearing the flags before every store.
+    if (n == std::numeric_limits<std::int64_t>::min() && !(x >= -0x1p63L && x <= -0x1p63L + 0.5L)) {
+        ResetFloatEnvironment();
+        throw EInvalidOp();
+    }
     return n;
 }
 

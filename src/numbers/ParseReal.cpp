@@ -7,7 +7,8 @@
 // integer is then multiplied by 10^n, n being the exponent less the number of
 // fraction digits, as the exact product rounded once to the extended format,
 // whatever n is: for |n| <= 27 the power is exact and one multiplication or
-// division gives that product, beyond it exact integer arithmetic does. Digits
+// division gives that product (or the same exact integer arithmetic), beyond
+// it exact integer arithmetic on big integers does. Digits
 // that are all zero give a zero of the typed sign whatever the exponent. A
 // step that leaves the extended range rejects the text; a result below it
 // becomes subnormal or zero.
@@ -21,6 +22,7 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace Numbers {
@@ -40,9 +42,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsInfinite(long double x) { return (X87::BitsOf(x).signExponent & 0x7FFF) == 0x7FFF; }
 
-// All digits of the number taken as one integer.
+// All digits of the number taken as one integer. Up to 2^64 it is an exact
+// integer; past that it is an extended value and the x87 unit works under the
+// held environment.
 class DigitValue {
 public:
+    explicit DigitValue(std::optional<HeldEnvironment>& held) : held_(held) {}
+
     void Take(unsigned digit)
     {
         if (digit != 0) nonzero_ = true;
@@ -51,6 +57,7 @@ public:
                 exact_ = exact_ * 10 + digit;
                 return;
             }
+            held_.emplace();
             wide_ = true;
             extended_ = X87::FromUnsigned(exact_);
         }
@@ -63,20 +70,23 @@ public:
     long double Extended() const { return extended_; }
 
 private:
+    std::optional<HeldEnvironment>& held_;
     std::uint64_t exact_ = 0;
     long double extended_ = 0.0L;
     bool wide_ = false;
     bool nonzero_ = false;
 };
 
-// The digits' integer times 10^scale, or false when it leaves the extended range.
+// The magnitude of the digits' integer times 10^scale, or false when it
+// leaves the extended range.
 bool ScaleDigits(const DigitValue& digits, std::int64_t scale, long double& out)
 {
     const bool exactPower = scale >= -LargestExactPowerOfTen && scale <= LargestExactPowerOfTen;
     if (!digits.IsWide()) {
         if (exactPower) {
-            const long double m = X87::FromUnsigned(digits.Exact());
-            out = scale >= 0 ? X87::Mul(m, ExactPowersOfTen[scale]) : X87::Div(m, ExactPowersOfTen[-scale]);
+            // 1 <= integer < 2^64 and |scale| <= 27: always a normal number.
+            const Exact::Significand p = Exact::ScaleByExactPowerOfTen(digits.Exact(), 0, static_cast<int>(scale));
+            out = X87::FromBits(static_cast<std::uint16_t>(p.exponent + 63 + 16383), p.bits);
             return true;
         }
         return Exact::ScaleByPowerOfTen(digits.Exact(), 0, scale, out) == Exact::Scaled::Finite;
@@ -93,11 +103,20 @@ bool ScaleDigits(const DigitValue& digits, std::int64_t scale, long double& out)
     return Exact::ScaleByPowerOfTen(bits.significand, e, scale, out) == Exact::Scaled::Finite;
 }
 
+long double WithSign(long double magnitude, bool negative)
+{
+    if (!negative) return magnitude;
+    const X87::Bits bits = X87::BitsOf(magnitude);
+    return X87::FromBits(static_cast<std::uint16_t>(bits.signExponent | 0x8000), bits.significand);
+}
+
 } // namespace
 
 Extended ParseReal(std::string_view text, char32_t separator)
 {
-    HeldEnvironment held;
+    // Only a number of more than 64 bits of digits needs the x87 unit; the
+    // environment is held from then to the end.
+    std::optional<HeldEnvironment> held;
     const Utf8Char s = EncodeUtf8(separator);
     const std::size_t n = text.size();
     std::size_t i = 0;
@@ -109,7 +128,7 @@ Extended ParseReal(std::string_view text, char32_t separator)
         ++i;
     }
 
-    DigitValue digits;
+    DigitValue digits(held);
     bool anyDigit = false;
     for (; i < n && IsDigit(text[i]); ++i) {
         digits.Take(static_cast<unsigned>(text[i] - '0'));
@@ -144,10 +163,9 @@ Extended ParseReal(std::string_view text, char32_t separator)
     while (i < n && text[i] == ' ') ++i;
     if (i != n) RejectReal(text);
 
-    if (digits.IsZero()) return negative ? -0.0L : 0.0L;
-    long double magnitude;
-    if (!ScaleDigits(digits, exponent - fractionDigits, magnitude)) RejectReal(text);
-    return negative ? -magnitude : magnitude;
+    long double magnitude = 0.0L;
+    if (!digits.IsZero() && !ScaleDigits(digits, exponent - fractionDigits, magnitude)) RejectReal(text);
+    return WithSign(magnitude, negative);
 }
 
 } // namespace Numbers

@@ -147,13 +147,13 @@ inline long double FromUnsigned(std::uint64_t n)
     return x;
 }
 
-// The value as a 64-bit integer under the current rounding, with the flags
-// cleared first and read straight after (fistp).
-inline std::uint16_t StoreInteger(long double x, std::int64_t& out)
+// The value as a 64-bit integer under the current rounding (fistp), flags
+// left to accumulate.
+inline std::int64_t ToInteger(long double x)
 {
-    std::uint16_t sw;
-    asm volatile("fnclex\n\tfistpll %0\n\tfnstsw %1" : "=m"(out), "=a"(sw) : "t"(x) : "st");
-    return sw;
+    std::int64_t out;
+    asm volatile("fistpll %0" : "=m"(out) : "t"(x) : "st");
+    return out;
 }
 
 // The value stored into a double (fstp m64), flags cleared first and read
