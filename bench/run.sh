@@ -22,13 +22,14 @@ echo "== Start-up: launch to first paint, and peak memory =="
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true' EXIT
+runtime=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
 for _ in $(seq 50); do
   [[ -e /tmp/.X11-unix/X${display#:} ]] && break
   sleep 0.1
 done
 # Both programs start alike: on X11, without a session bus or screen reader.
 env -u DBUS_SESSION_BUS_ADDRESS -u QT_ACCESSIBILITY -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
-  -u QT_SCALE_FACTOR DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+  -u QT_SCALE_FACTOR DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
   "$build/bench/startup-timer" --runs "$runs" \
   "Veltrano=$build/src/Veltrano/Veltrano" "minimal-qt=$build/bench/minimal-qt"
