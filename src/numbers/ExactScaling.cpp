@@ -12,8 +12,8 @@ namespace {
 
 using u128 = unsigned __int128;
 
-// Enough for 5^11000 shifted by a few hundred bits: the largest operand any
-// product or quotient below needs once the magnitude checks have passed.
+// Enough for 5^11000 times a 64-bit number and shifted by a few bits: the
+// largest operand that ScaleByPowerOfTen lets through (25,541 bits).
 constexpr int Capacity = 420;
 
 constexpr std::uint64_t PowerOfFive(int k) { return PowersOfFive[k]; }
@@ -246,9 +246,11 @@ std::int64_t EstimatedTopBit(std::uint64_t m, std::int64_t e, std::int64_t n)
 
 Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, long double& out)
 {
-    constexpr std::int64_t Far = 20000;
-    // Beyond these the value is certainly out of range (e stays within the
-    // extended format's exponents, a few thousand bits either side).
+    // For e within the extended format's exponents (|e| below 16600, as for
+    // every extended value and every digits' integer), a power beyond 10^±11000
+    // takes the value out of range either way; the cut also bounds the big
+    // integers below to the fixed capacity whatever e is.
+    constexpr std::int64_t Far = 11000;
     if (n > Far || (n > 0 && EstimatedTopBit(m, e, std::min(n, Far)) > LargestExponent + 3)) return Scaled::Overflow;
     if (n < -Far || (n < 0 && EstimatedTopBit(m, e, std::max(n, -Far)) < SmallestSubnormalExponent - 4)) {
         out = 0.0L;

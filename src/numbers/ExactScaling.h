@@ -15,7 +15,7 @@ enum class Scaled { Finite, Overflow };
 // written. Holds for any m, e, n; the work grows with |n|.
 Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, long double& out);
 
-// The sign of m × 2^e − 10^j (m > 0): -1, 0 or 1.
+// The sign of m × 2^e − 10^j (m > 0, |j| up to about 11000): -1, 0 or 1.
 int CompareWithPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t j);
 
 inline constexpr int LargestFiveExponent = 27; // 5^27 < 2^63 < 5^28

@@ -234,8 +234,18 @@ TEST_F(ParseRealTest, RestoresTheEnvironment)
     // Read under round to nearest all the same: 0.1 rounds up in its last bit.
     EXPECT_EQ(BitsOf(ParseReal("0,1", U',')), "3ffbcccccccccccccccd");
     EXPECT_EQ(BitsOf(ParseReal("1E-30", U',')), "3f9ba2425ff75e14fc32");
+    // More than 19 digits go through the x87 unit, under round to nearest.
+    EXPECT_EQ(BitsOf(ParseReal("0,1000000000000000000000000000001", U',')), "3ffbcccccccccccccccc");
+    EXPECT_EQ(BitsOf(ParseReal("123456789012345678901234567890", U',')), "405fc77487fb61b9f076");
     EXPECT_EQ(std::fegetround(), FE_TOWARDZERO);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+
+    // The flags as they were, whether some were raised before or none.
+    Numbers::ResetFloatEnvironment();
+    std::feraiseexcept(FE_DIVBYZERO);
+    ParseReal("123456789012345678901234567890", U',');
+    EXPECT_THROW(ParseReal(std::string(6000, '1'), U','), EConvertError);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO);
 }
 
 // Texts of up to 19 digits denote their exact value rounded once, which is
