@@ -7,6 +7,8 @@
 
 #include <cfenv>
 #include <cstdint>
+#include <cstdio>
+#include <random>
 #include <string>
 
 namespace {
@@ -140,6 +142,38 @@ TEST_F(FormatRealTest, ScientificExponentIsExactAcrossTheRange)
         const std::string text = "1.5E" + std::to_string(p);
         EXPECT_EQ(FormatReal(Numbers::ParseReal(text, U'.'), U'.'), text);
     }
+}
+
+// Away from a 15-digit halfway point the two roundings give what one
+// rounding of the exact value gives, so the C library's "%.15Lg" must agree
+// once its exponent is written the same way: a broad check of the digits,
+// the decimal exponent and the notation switch over the whole range.
+TEST_F(FormatRealTest, AgreesWithTheCLibraryAwayFromHalfway)
+{
+    std::mt19937_64 random(2024);
+    int compared = 0;
+    for (int i = 0; i < 30000; ++i) {
+        const auto exponent = static_cast<std::uint16_t>(i % 3 == 0 ? 1 + random() % 0x7FFE : 16383 - 70 + random() % 140);
+        const auto sign = static_cast<std::uint16_t>((random() & 1u) << 15);
+        const Extended x = FromBits(exponent | sign, random() | (1ull << 63));
+        char exact[64];
+        std::snprintf(exact, sizeof exact, "%.20Le", x); // d.dddd…e±n, 21 digits
+        const std::string digits = std::string(1, exact[exact[0] == '-' ? 1 : 0]) + (exact + (exact[0] == '-' ? 3 : 2));
+        const long beyond15 = std::stol(digits.substr(15, 6));
+        if (beyond15 >= 499000 && beyond15 <= 501000) continue;
+        char general[64];
+        std::snprintf(general, sizeof general, "%.15LG", x);
+        std::string expected = general;
+        if (const auto e = expected.find('E'); e != std::string::npos) {
+            const bool negative = expected[e + 1] == '-';
+            std::size_t first = e + 2;
+            while (first + 1 < expected.size() && expected[first] == '0') ++first;
+            expected = expected.substr(0, e + 1) + (negative ? "-" : "") + expected.substr(first);
+        }
+        EXPECT_EQ(FormatReal(x, U'.'), expected) << BitsOf(x);
+        ++compared;
+    }
+    EXPECT_GT(compared, 29000);
 }
 
 TEST_F(FormatRealTest, LeavesTheEnvironmentAsItFoundIt)

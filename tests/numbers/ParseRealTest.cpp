@@ -117,6 +117,16 @@ TEST_F(ParseRealTest, ExponentDigitsStopAt500)
     });
 }
 
+// What the sections do with a field's value: store it into a double, show it.
+TEST_F(ParseRealTest, StoredIntoADoubleAndShown)
+{
+    EXPECT_THROW(Numbers::StoreDouble(ParseReal("1E400", U',')), Numbers::EOverflow);
+    EXPECT_EQ(TestSupport::BitsOf(Numbers::StoreDouble(ParseReal("1E-400", U','))), "0000000000000000");
+    EXPECT_EQ(TestSupport::BitsOf(Numbers::StoreDouble(ParseReal("-,", U','))), "8000000000000000");
+    EXPECT_EQ(Numbers::FormatReal(ParseReal("-,", U','), U','), "0");
+    EXPECT_EQ(Numbers::FormatReal(Numbers::StoreDouble(ParseReal("  12,5  ", U',')), U','), "12,5");
+}
+
 TEST_F(ParseRealTest, EdgesOfTheExtendedRange)
 {
     ExpectRealCases(U',', {
