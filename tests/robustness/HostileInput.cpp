@@ -64,26 +64,12 @@ QString RejectionOf(const QString& text, const char* kind)
            QStringLiteral(" value.");
 }
 
-// What the toolkit's error box does not do yet; the checks that show it are
-// expected failures, so that they turn into unexpected passes once mended.
-enum class KnownDefect {
-    None,
-    // A box for a very long text grows beyond the screen instead of keeping
-    // itself within it.
-    BoxLeavesTheScreen,
-    // The message reaches the box through a C string, which ends at a NUL:
-    // the box shows the text only up to it.
-    MessageEndsAtNul,
-};
-
-// Every text, whether the integer field's box is closed with Enter (the real
-// field's box is then closed with OK, and the other way round), and what the
-// box is known to get wrong with it.
+// Every text, and whether the integer field's box is closed with Enter (the
+// real field's box is then closed with OK, and the other way round).
 void AddHostileTexts()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enterInIntegerField");
-    QTest::addColumn<KnownDefect>("defect");
     const std::pair<const char*, QString> texts[] = {
         {"100,000 characters", QString(100000, QLatin1Char('7'))},
         {"100,000 characters with blanks", QStringLiteral("1 2 3 4 5 6 7 8 9 ").repeated(100000 / 18 + 1).left(100000)},
@@ -104,19 +90,13 @@ void AddHostileTexts()
     };
     bool enter = false;
     for (const auto& [name, text] : texts) {
-        KnownDefect defect = KnownDefect::None;
-        if (text.size() >= 100000)
-            defect = KnownDefect::BoxLeavesTheScreen;
-        else if (text.contains(QChar(0)))
-            defect = KnownDefect::MessageEndsAtNul;
-        QTest::newRow(name) << text << enter << defect;
+        QTest::newRow(name) << text << enter;
         enter = !enter;
     }
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(KnownDefect)
 
 class HostileInput : public QObject {
     Q_OBJECT
@@ -140,7 +120,6 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, enterInIntegerField);
-        QFETCH(KnownDefect, defect);
         QVERIFY(WidgetTest::ShowAndActivate(Form2));
         Toolkit::TEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
                                           Form2->Edit6, Form2->Edit7, Form2->Edit8, Form2->Edit9};
@@ -152,7 +131,7 @@ private slots:
 
         PasteOver(Form2->Edit1, text);
         QCOMPARE(Form2->Edit1->text(), text);
-        checkRejection(Form2->Button1, text, "integer", enterInIntegerField, defect);
+        checkRejection(Form2->Button1, text, "integer", enterInIntegerField);
         QCOMPARE(LaborData.WorkDays[1], 11);
         QCOMPARE(LaborData.WorkDaysTotal, 12);
 
@@ -170,7 +149,6 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, enterInIntegerField);
-        QFETCH(KnownDefect, defect);
         QVERIFY(WidgetTest::ShowAndActivate(Form3));
         SalaryData = {};
         SalaryData.MonthlySalary[1] = 11;
@@ -179,7 +157,7 @@ private slots:
 
         PasteOver(Form3->Edit10, text);
         QCOMPARE(Form3->Edit10->text(), text);
-        checkRejection(Form3->Button1, text, "floating point", !enterInIntegerField, defect);
+        checkRejection(Form3->Button1, text, "floating point", !enterInIntegerField);
         QCOMPARE(SalaryData.MonthlySalary[1], 11.0);
         QCOMPARE(SalaryData.BaseSalaryTotal, 12.0);
         QCOMPARE(Form3->Label31->text(), totalBefore);
@@ -224,25 +202,18 @@ private slots:
     }
 
 private:
-    void checkRejection(QAbstractButton* button, const QString& text, const char* kind, bool closeWithEnter,
-                        KnownDefect defect)
+    void checkRejection(QAbstractButton* button, const QString& text, const char* kind, bool closeWithEnter)
     {
         Shown shown;
         const WidgetTest::ErrorBox box = ClickAndInspect(button, shown, closeWithEnter);
         QCOMPARE(box.count, 1);
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.textFormat, Qt::PlainText);
-        if (defect == KnownDefect::MessageEndsAtNul)
-            QEXPECT_FAIL("", "the error box shows the message only up to the NUL", Continue);
         QCOMPARE(box.text.size(), RejectionOf(text, kind).size());
-        if (defect == KnownDefect::MessageEndsAtNul)
-            QEXPECT_FAIL("", "the error box shows the message only up to the NUL", Continue);
         QCOMPARE(box.text, RejectionOf(text, kind));
         QVERIFY(shown.plainLabel);
         if (closeWithEnter)
             QVERIFY2(shown.closedByKey, "Enter did not close the error box");
-        if (defect == KnownDefect::BoxLeavesTheScreen)
-            QEXPECT_FAIL("", "the error box of a very long text grows beyond the screen", Continue);
         QVERIFY2(shown.fitsScreen, qPrintable(QStringLiteral("the box at %1,%2 %3x%4 leaves the screen %5x%6")
                                                   .arg(shown.frame.x())
                                                   .arg(shown.frame.y())
