@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -25,6 +26,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace Toolkit {
@@ -108,6 +111,66 @@ void KeepWithinScreen(QMessageBox& box) {
     grid->addWidget(panel, row, column, rowSpan, columnSpan);
 }
 
+// The advances of texts in one font and the height of its lines. Shaping a
+// text is the costliest part of sizing a label, and the same texts come back
+// again and again: placeholders and column numbers in every window, and the
+// lines of a wrapped caption once more after its words were fitted.
+class FontMeasures {
+public:
+    explicit FontMeasures(const QFont& font)
+        : font_(font), metrics_(font), lineHeight_(metrics_.height()) {}
+
+    bool Measures(const QFont& font) const { return font_ == font; }
+    int LineHeight() const { return lineHeight_; }
+
+    int Advance(const QString& text) {
+        if (const auto known = advances_.constFind(text); known != advances_.cend()) return *known;
+        const int advance = metrics_.horizontalAdvance(text);
+        advances_.insert(text, advance);
+        return advance;
+    }
+
+private:
+    QFont font_;
+    QFontMetrics metrics_;
+    int lineHeight_;
+    QHash<QString, int> advances_;
+};
+
+// Every font's measures, kept by the application object while it lives.
+class SharedFontMeasures {
+public:
+    // Null for a font sized in points, whose pixels depend on the screen.
+    FontMeasures* For(const QFont& font) {
+        if (font.pixelSize() <= 0) return nullptr;
+        for (const auto& measures : fonts_)
+            if (measures->Measures(font)) return measures.get();
+        return fonts_.emplace_back(std::make_unique<FontMeasures>(font)).get();
+    }
+    // Installed or removed fonts can change any advance.
+    void Forget() { fonts_.clear(); }
+
+private:
+    std::vector<std::unique_ptr<FontMeasures>> fonts_;
+};
+
+SharedFontMeasures* sharedFontMeasures = nullptr;
+
+// The measures of a label's font: those every label in that font shares, or
+// its own when there are none to share.
+class MeasuresOf {
+public:
+    explicit MeasuresOf(const QFont& font)
+        : shared_(sharedFontMeasures ? sharedFontMeasures->For(font) : nullptr) {
+        if (shared_ == nullptr) own_.emplace(font);
+    }
+    FontMeasures* operator->() { return shared_ ? shared_ : &*own_; }
+
+private:
+    FontMeasures* shared_;
+    std::optional<FontMeasures> own_;
+};
+
 } // namespace
 
 // Of the sans-serifs with Cyrillic in Debian, Liberation Sans comes closest to
@@ -169,13 +232,13 @@ void TLabel::changeEvent(QEvent* event) {
 // wrapping also counts the overhang of the last glyph and would break
 // captions that fit.
 QStringList TLabel::WrappedLines() const {
-    const QFontMetrics metrics(font());
+    MeasuresOf metrics(font());
     QStringList lines;
     for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
         QString line;
         for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (line.isEmpty() || metrics.horizontalAdvance(longer) <= storedWidth_) {
+            if (line.isEmpty() || metrics->Advance(longer) <= storedWidth_) {
                 line = longer;
             } else {
                 lines.append(line);
@@ -190,15 +253,15 @@ QStringList TLabel::WrappedLines() const {
 // A wrapped label keeps its width unless one word is wider; an unwrapped one
 // takes the width of its one line. Both take the height of their text.
 void TLabel::AdjustSize() {
-    const QFontMetrics metrics(font());
+    MeasuresOf metrics(font());
     if (!wordWrap_) {
-        resize(metrics.horizontalAdvance(text()), metrics.height());
+        resize(metrics->Advance(text()), metrics->LineHeight());
         return;
     }
     const QStringList lines = WrappedLines();
     int width = storedWidth_;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    resize(width, metrics.height() * static_cast<int>(lines.size()));
+    for (const QString& line : lines) width = std::max(width, metrics->Advance(line));
+    resize(width, metrics->LineHeight() * static_cast<int>(lines.size()));
 }
 
 void TLabel::paintEvent(QPaintEvent* event) {
@@ -665,6 +728,7 @@ public:
 
 struct TApplication::Impl {
     std::unique_ptr<GuardedApplication> app;
+    std::unique_ptr<SharedFontMeasures> fontMeasures;
     std::unique_ptr<QTranslator> translator;
     std::string title;
     std::vector<TForm*> forms;
@@ -683,6 +747,10 @@ TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl
         QCoreApplication::installTranslator(impl_->translator.get());
     }
     Numbers::WatchLocaleChanges(impl_->app.get());
+    impl_->fontMeasures = std::make_unique<SharedFontMeasures>();
+    sharedFontMeasures = impl_->fontMeasures.get();
+    QObject::connect(impl_->app.get(), &QGuiApplication::fontDatabaseChanged, impl_->app.get(),
+                     [measures = sharedFontMeasures] { measures->Forget(); });
     Application = this;
 }
 
@@ -692,6 +760,8 @@ TApplication::~TApplication() {
     if (impl_->translator) QCoreApplication::removeTranslator(impl_->translator.get());
     impl_->translator.reset();
     if (Application == this) Application = nullptr;
+    if (sharedFontMeasures == impl_->fontMeasures.get()) sharedFontMeasures = nullptr;
+    impl_->fontMeasures.reset();
     impl_->app.reset();
 }
 
@@ -712,6 +782,10 @@ const std::vector<TForm*>& TApplication::Forms() const {
 }
 
 int TApplication::Run() {
+    // Every window was built hidden, and each widget asked to be polished on
+    // the next turn of the loop, before the main window's first frame. A
+    // widget is polished anyway when it is first shown; the others wait.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     if (TForm* main = MainForm()) main->show();
     return QApplication::exec();
 }
