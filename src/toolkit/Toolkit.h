@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -127,6 +128,11 @@ private:
 // ---- Layouts -------------------------------------------------------------------
 // A window's layout is data: its settings and a table of its controls in
 // creation order, as the unit declares it.
+
+// Settles the noexcept specification of the lists below before any layout
+// needs it: without it GCC 12 stops with an internal compiler error on a row
+// that leaves out its options.
+static_assert(std::is_nothrow_default_constructible_v<std::vector<std::string_view>>);
 
 template <class Form>
 struct TControlOptions {

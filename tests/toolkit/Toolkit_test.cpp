@@ -68,7 +68,7 @@ const Toolkit::TFormLayout<TProbeForm> ProbeLayout = {
     .Caption = "Проба",
     .Left = 100, .Top = 80, .Width = 420, .Height = 300,
     .Controls = {
-        {&TProbeForm::Label1, 8, 8, 40, 13, "Одна строка", ProbeOptions{}},
+        {&TProbeForm::Label1, 8, 8, 40, 13, "Одна строка"},  // a row may leave out its options
         {&TProbeForm::Label2, 8, 30, 60, 13, "Слова переносятся по границам", ProbeOptions{.WordWrap = true}},
         {&TProbeForm::Edit1, 8, 100, 100, 21, "", ProbeOptions{.TabOrder = 2}},
         {&TProbeForm::Edit2, 120, 100, 100, 21, "", ProbeOptions{.TabOrder = 0}},
