@@ -210,6 +210,38 @@ private slots:
         QCOMPARE(Probe->Label1->focusPolicy(), Qt::NoFocus);
     }
 
+    // The same caption in several fonts, one after the other on one label and
+    // at once on two labels: each takes the width and height of its own font.
+    void labelsMeasureInTheirOwnFont_data() {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("points");
+        QTest::newRow("window font") << 11 << 0;
+        QTest::newRow("13 pixels") << 13 << 0;
+        QTest::newRow("16 pixels") << 16 << 0;
+        QTest::newRow("20 pixels") << 20 << 0;
+        QTest::newRow("14 points") << 0 << 14;
+    }
+    void labelsMeasureInTheirOwnFont() {
+        QFETCH(int, pixels);
+        QFETCH(int, points);
+        const QString caption = QStringLiteral("Одна строка");
+        QFont font = Probe->font();
+        if (pixels > 0) font.setPixelSize(pixels);
+        else font.setPointSize(points);
+        Probe->Label1->setFont(font);
+        const QFontMetrics own(Probe->Label1->font());
+        QCOMPARE(Probe->Label1->size(), QSize(own.horizontalAdvance(caption), own.height()));
+
+        Probe->Label2->SetCaption(caption.toStdString());
+        const QFontMetrics window(Probe->Label2->font());
+        QCOMPARE(Probe->Label2->size(), QSize(60, window.height() * 2));
+        QVERIFY(window.horizontalAdvance(caption) > 60);
+
+        Probe->Label1->setFont(QFont());
+        Probe->Label2->SetCaption("Слова переносятся по границам");
+        QCOMPARE(Probe->Label1->width(), window.horizontalAdvance(caption));
+    }
+
     void labelsShowMarkupLiterally_data() {
         QTest::addColumn<QString>("caption");
         QTest::newRow("bold") << "<b>x</b>";
