@@ -129,11 +129,14 @@ public:
     int Advance(const QString& text) {
         if (const auto known = advances_.constFind(text); known != advances_.cend()) return *known;
         const int advance = metrics_.horizontalAdvance(text);
+        // Results shown over a long session would otherwise pile up.
+        if (advances_.size() >= MaxKept) advances_.clear();
         advances_.insert(text, advance);
         return advance;
     }
 
 private:
+    static constexpr qsizetype MaxKept = 4096;
     QFont font_;
     QFontMetrics metrics_;
     int lineHeight_;
