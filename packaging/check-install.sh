@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks that the desktop finds
-# everything where the freedesktop specifications look for it, and that the
+# everything where freedesktop desktops look for it, and that the
 # desktop entry, the metainfo and the icons name one another consistently.
 set -euo pipefail
 build=$1 prefix=$2

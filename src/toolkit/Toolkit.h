@@ -129,7 +129,7 @@ private:
 // A window's layout is data: its settings and a table of its controls in
 // creation order, as the unit declares it.
 
-// Settles the noexcept specification of the lists below before any layout
+// Settles whether the lists below are noexcept before any layout
 // needs it: without it GCC 12 stops with an internal compiler error on a row
 // that leaves out its options.
 static_assert(std::is_nothrow_default_constructible_v<std::vector<std::string_view>>);
