@@ -1,5 +1,6 @@
 // The base-salary window on real widgets: its layout and panel, the
 // calculation as a user runs it, and what a rejected field or a fault leaves.
+#include "Exact.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
@@ -35,23 +36,9 @@ void SetLaborDays(const Days& days) {
     LaborData.LaborDaysTotal = total;
 }
 
-// QCOMPARE forgives doubles their last digits; stored values must match to the bit.
-bool SameDouble(double actual, double expected) {
-    if (actual == expected) return true;
-    qWarning("stored %a, expected %a", actual, expected);
-    return false;
-}
-
-// Retypes a field key by key; QTest's own typing knows only Latin-1 keys, so
-// other characters arrive as key events that carry their text.
-void RetypeAnyText(QLineEdit* field, const QString& text) {
-    WidgetTest::Retype(field, QString());
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(field, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+// Retypes a field and checks that it took the whole text.
+void RetypeChecked(QLineEdit* field, const QString& text) {
+    WidgetTest::Retype(field, text);
     QCOMPARE(field->text(), text);
 }
 
@@ -280,14 +267,14 @@ private slots:
         };
         for (int row = 1; row <= 10; ++row) QCOMPARE(RowCaptions(row), rows[row - 1]);
 
-        QVERIFY(SameDouble(SalaryData.MonthlySalary[9], 500.5));
-        QVERIFY(SameDouble(SalaryData.MonthlySalaryTotal, 4987.5));
-        QVERIFY(SameDouble(SalaryData.DailyRate[3], 2.5));
-        QVERIFY(SameDouble(SalaryData.DailyRate[5], -2.5));
-        QVERIFY(SameDouble(SalaryData.TimePay[1], 500.0));
-        QVERIFY(SameDouble(SalaryData.Bonus[2], 1.5));
-        QVERIFY(SameDouble(SalaryData.BaseSalary[2], 6.5));
-        QVERIFY(SameDouble(SalaryData.BaseSalary[7], 0.0));
+        QCOMPARE(Exact(SalaryData.MonthlySalary[9]), Exact(500.5));
+        QCOMPARE(Exact(SalaryData.MonthlySalaryTotal), Exact(4987.5));
+        QCOMPARE(Exact(SalaryData.DailyRate[3]), Exact(2.5));
+        QCOMPARE(Exact(SalaryData.DailyRate[5]), Exact(-2.5));
+        QCOMPARE(Exact(SalaryData.TimePay[1]), Exact(500.0));
+        QCOMPARE(Exact(SalaryData.Bonus[2]), Exact(1.5));
+        QCOMPARE(Exact(SalaryData.BaseSalary[2]), Exact(6.5));
+        QCOMPARE(Exact(SalaryData.BaseSalary[7]), Exact(0.0));
     }
 
     void dailyRateShownRoundedToEven_data() {
@@ -319,7 +306,7 @@ private slots:
         Calculate();
         QCOMPARE(WidgetTest::Captions({form->Label32, form->Label33, form->Label41}),
                  QStringList({"2", "2", "5"}));
-        QVERIFY(SameDouble(SalaryData.DailyRateTotal, 5.0));
+        QCOMPARE(Exact(SalaryData.DailyRateTotal), Exact(5.0));
     }
 
     void monthlySalaryTotalShownWithTheSeparator_data() {
@@ -349,11 +336,11 @@ private slots:
         TypeSalaries({"1E16", "1", "1", "1000", "1000", "0", "0", "0", "0"});
         Calculate();
         // Summed in doubles: 1E16 + 1 + 1 loses both ones.
-        QVERIFY(SameDouble(SalaryData.MonthlySalaryTotal, 10000000000002002.0));
+        QCOMPARE(Exact(SalaryData.MonthlySalaryTotal), Exact(10000000000002002.0));
         // In doubles: 0x1.b45d1745d1745p+3.
-        QVERIFY(SameDouble(SalaryData.Bonus[4], 0x1.b45d1745d1746p+3));
+        QCOMPARE(Exact(SalaryData.Bonus[4]), Exact(0x1.b45d1745d1746p+3));
         // In doubles: 0x1.11372e8ba2e8bp+18.
-        QVERIFY(SameDouble(SalaryData.TimePay[5], 0x1.11372e8ba2e8cp+18));
+        QCOMPARE(Exact(SalaryData.TimePay[5]), Exact(0x1.11372e8ba2e8cp+18));
         QCOMPARE(Caption(form->Label31), QStringLiteral("1,0000000000002E16"));
     }
 
@@ -363,7 +350,7 @@ private slots:
         TypeSalaries({"78908", "67852", "44208", "14188", "67978,5", "68737", "16060", "11558,5",
                       "80221,5"});
         Calculate();
-        QVERIFY(SameDouble(SalaryData.DailyRateTotal, 0x1.3f65ba2e8ba2ep+14));
+        QCOMPARE(Exact(SalaryData.DailyRateTotal), Exact(0x1.3f65ba2e8ba2ep+14));
         QCOMPARE(Caption(form->Label41), QStringLiteral("20441"));
     }
 
@@ -377,7 +364,7 @@ private slots:
         QCOMPARE(RowCaptions(1)[0], QStringLiteral("50"));
         QCOMPARE(RowCaptions(2)[0], QStringLiteral("100"));
         QCOMPARE(RowCaptions(10)[0], QStringLiteral("150"));
-        QVERIFY(SameDouble(SalaryData.BaseSalaryTotal, 0.0));
+        QCOMPARE(Exact(SalaryData.BaseSalaryTotal), Exact(0.0));
     }
 
     // The category fields are never read, and a second press with the same
@@ -394,7 +381,7 @@ private slots:
                                                       form->Edit7, form->Edit8, form->Edit9};
         const char* texts[] = {"abc", "", "1E400", "<b>x</b>", " ", "-", "Ведущий", "0", ",,"};
         for (std::size_t i = 0; i < categories.size(); ++i)
-            RetypeAnyText(categories[i], QString::fromUtf8(texts[i]));
+            RetypeChecked(categories[i], QString::fromUtf8(texts[i]));
         Calculate();
         Calculate();
         QCOMPARE(ResultCaptions(), first);
@@ -431,7 +418,7 @@ private slots:
         // The window stays usable: once the field is corrected everything is recomputed.
         WidgetTest::Retype(SalaryFields()[static_cast<std::size_t>(row - 1)], QStringLiteral("0"));
         Calculate();
-        QVERIFY(SameDouble(SalaryData.MonthlySalary[row], 0.0));
+        QCOMPARE(Exact(SalaryData.MonthlySalary[row]), Exact(0.0));
         QVERIFY(ResultCaptions() != before);
     }
 
@@ -516,9 +503,9 @@ private slots:
         QCOMPARE(s.TimePay == before.TimePay, columnsStored < 3);
         QCOMPARE(s.TimePayTotal == before.TimePayTotal, columnsStored < 3);
         QVERIFY(s.Bonus == before.Bonus);
-        QVERIFY(SameDouble(s.BonusTotal, before.BonusTotal));
+        QCOMPARE(Exact(s.BonusTotal), Exact(before.BonusTotal));
         QVERIFY(s.BaseSalary == before.BaseSalary);
-        QVERIFY(SameDouble(s.BaseSalaryTotal, before.BaseSalaryTotal));
+        QCOMPARE(Exact(s.BaseSalaryTotal), Exact(before.BaseSalaryTotal));
     }
 
     void reopeningKeepsTextsAndCaptions() {
@@ -527,7 +514,7 @@ private slots:
         const auto open = [this] { form->ShowModal(); };
         QVERIFY(WidgetTest::WhileModal(form, open, [this] {
             TypeSalaries({"1100", "110", "55", "77", "-55", "1000", "2200", "0", "500,5"});
-            RetypeAnyText(form->Edit3, QStringLiteral("Ведущий"));
+            RetypeChecked(form->Edit3, QStringLiteral("Ведущий"));
             Calculate();
         }));
         QVERIFY(!form->isVisible());
