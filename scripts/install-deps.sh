@@ -8,8 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   # the toolkit: Qt 6 Widgets and the Russian translation of Qt's own texts
   qt6-base-dev qt6-translations-l10n libgl-dev
-  # the window font (a sans-serif with Cyrillic); the toolkit reads fontconfig's setup early
-  fonts-liberation fontconfig libfontconfig-dev
+  # the window font (a sans-serif with Cyrillic)
+  fonts-liberation fontconfig
   # tests
   libgtest-dev libgmock-dev xvfb xauth
   # robustness checks: libFuzzer (clang and its runtime) and branch coverage
@@ -22,7 +22,7 @@ packages=(
   libbenchmark-dev libx11-dev libxdamage-dev
 )
 if [[ "${1:-}" == "--run-only" ]]; then
-  packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation fontconfig libfontconfig-dev)
+  packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation fontconfig)
 fi
 
 missing=()

@@ -24,14 +24,11 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
 namespace Toolkit {
 
@@ -494,32 +491,11 @@ void TRichEdit::FollowWindowColours() {
 
 // ---- TForm ------------------------------------------------------------------------
 
-namespace {
-
-// Fontconfig's configuration and font caches take milliseconds to read; they
-// are read while Qt connects to the display and the program sets itself up,
-// and the first window waits for them before it measures any text.
-class FontConfiguration {
-public:
-    void StartLoading() { loading_ = std::jthread([] { FcInit(); }); }
-    void WaitUntilLoaded() {
-        if (loading_.joinable()) loading_.join();
-    }
-
-private:
-    std::jthread loading_;
-};
-
-FontConfiguration fontConfiguration;
-
-} // namespace
-
 class TForm::ModalLoop : public QEventLoop {};
 
 TForm::TForm()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
-    fontConfiguration.WaitUntilLoaded();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -762,7 +738,6 @@ struct TApplication::Impl {
 };
 
 TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
-    fontConfiguration.StartLoading();
     impl_->title = TitleFromPath(argc > 0 && argv[0] != nullptr ? argv[0] : "");
     impl_->app = std::make_unique<GuardedApplication>(argc, argv);
     Numbers::ResetFloatEnvironment();
@@ -783,7 +758,6 @@ TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl
 }
 
 TApplication::~TApplication() {
-    fontConfiguration.WaitUntilLoaded();
     for (auto form = impl_->forms.rbegin(); form != impl_->forms.rend(); ++form) delete *form;
     impl_->forms.clear();
     if (impl_->translator) QCoreApplication::removeTranslator(impl_->translator.get());
