@@ -7,6 +7,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
+#include "WindowIconPixels.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -18,15 +19,18 @@ namespace {
 
 // Desktops match the windows to the installed entry org.veltrano.Veltrano by
 // this name and show the entry's icon from the theme. The windows carry the
-// same picture, built in, in the sizes of title bars and task bars only: a
-// theme lookup and the large sizes would each add milliseconds to the start.
+// same picture, built in as pixels, in the sizes of title bars and task bars
+// only: a theme lookup, decoding a PNG and the large sizes would each add
+// milliseconds to the start.
 void SetDesktopIdentity() {
-    const QString id = QStringLiteral("org.veltrano.Veltrano");
-    QGuiApplication::setDesktopFileName(id);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.veltrano.Veltrano"));
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
+    for (int i = 0; i < WindowIconImageCount; ++i) {
+        const WindowIconImage& image = WindowIconImages[i];
         icon.addPixmap(QPixmap::fromImage(
-            QImage(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(id), "PNG")));
+            QImage(reinterpret_cast<const uchar*>(image.Pixels), image.Size, image.Size,
+                   QImage::Format_ARGB32_Premultiplied)));
+    }
     QGuiApplication::setWindowIcon(icon);
 }
 

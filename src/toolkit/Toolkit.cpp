@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -176,13 +177,27 @@ private:
 
 } // namespace
 
+namespace {
+
 // Of the sans-serifs with Cyrillic in Debian, Liberation Sans comes closest to
 // the widths of the layouts' captions at 11 and 16 pixels (within a pixel or
-// two); the condensed DejaVu is nearly as close where it is missing.
+// two); the condensed DejaVu is nearly as close where it is missing. The font
+// names the one family installed: each further family of a font is one more
+// fontconfig search when the font is first used, a millisecond at start.
+QString WindowFontFamily() {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed"),
+                                 QStringLiteral("DejaVu Sans")}) {
+        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    }
+    return QStringLiteral("Sans Serif");
+}
+
+} // namespace
+
 QFont WindowFont(int pixelHeight) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    static const QString family = WindowFontFamily();
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     return font;
