@@ -240,6 +240,12 @@ void TLabel::SetStoredGeometry(int left, int top, int width, int height) {
     AdjustSize();
 }
 
+bool TLabel::event(QEvent* event) {
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::Polish && sizePending_) AdjustSize();
+    return handled;
+}
+
 void TLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) AdjustSize();
@@ -270,7 +276,13 @@ QStringList TLabel::WrappedLines() const {
 
 // A wrapped label keeps its width unless one word is wider; an unwrapped one
 // takes the width of its one line. Both take the height of their text.
+//
+// Measuring a caption loads the glyphs of its letters, which for every label
+// of the five hidden windows would take milliseconds at start; a label waits
+// until it is polished.
 void TLabel::AdjustSize() {
+    sizePending_ = !testAttribute(Qt::WA_WState_Polished);
+    if (sizePending_) return;
     MeasuresOf metrics(font());
     if (!wordWrap_) {
         resize(metrics->Advance(text()), metrics->LineHeight());

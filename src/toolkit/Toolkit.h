@@ -43,7 +43,8 @@ enum class TAlignment { taLeftJustify, taCenter, taRightJustify };
 
 // Static text that sizes itself to its caption, keeping its left and top edges;
 // with WordWrap it keeps its stored width and wraps at word boundaries.
-// Always plain text.
+// Always plain text. A label not yet polished (its window was never shown)
+// takes its size when Qt polishes it, just before it is first shown.
 class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent);
@@ -56,6 +57,7 @@ public:
     void SetStoredGeometry(int left, int top, int width, int height);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -65,6 +67,7 @@ private:
     int storedWidth_ = 0;
     int storedHeight_ = 0;
     bool wordWrap_ = false;
+    bool sizePending_ = false;  // to be measured when the label is polished
 };
 
 // A single-line entry field that accepts any text of any length.

@@ -103,6 +103,10 @@ private slots:
     void initTestCase() {
         Toolkit::Application->CreateForm(Probe);
         Toolkit::Application->CreateForm(Other);
+        // As Qt does on its next turn or before a window is first shown, so
+        // that each test finds the labels sized whichever runs first.
+        Probe->ensurePolished();
+        Other->ensurePolished();
     }
 
     void init() {
@@ -208,6 +212,28 @@ private slots:
         QCOMPARE(Probe->Label1->pos(), QPoint(8, 8));
         Probe->Label1->SetCaption("Одна строка");
         QCOMPARE(Probe->Label1->focusPolicy(), Qt::NoFocus);
+    }
+
+    // A window built and changed while hidden, before Qt had a turn to polish
+    // it: its labels have their sizes by the time it is first shown.
+    void labelsOfAWindowNeverShownAreSizedWhenShown() {
+        const std::string wrapped = "Создание БД и графическая часть";
+        TProbeForm fresh;
+        fresh.Label1->SetCaption("Итого: -------");
+        fresh.Label2->SetCaption(wrapped);
+        fresh.show();
+        const QFontMetrics metrics(fresh.Label1->font());
+        QCOMPARE(fresh.Label1->size(),
+                 QSize(metrics.horizontalAdvance(QStringLiteral("Итого: -------")), metrics.height()));
+        Probe->Label2->SetCaption(wrapped);  // measured at once: its window was polished
+        QCOMPARE(fresh.Label2->size(), Probe->Label2->size());
+        QVERIFY(fresh.Label2->height() >= 3 * metrics.height());
+        Probe->Label2->SetCaption("Слова переносятся по границам");
+
+        // Once shown, a new caption is measured at once, hidden or not.
+        fresh.hide();
+        fresh.Label1->SetCaption("-------");
+        QCOMPARE(fresh.Label1->width(), metrics.horizontalAdvance(QStringLiteral("-------")));
     }
 
     // The same caption in several fonts, one after the other on one label and
