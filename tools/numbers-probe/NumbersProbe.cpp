@@ -10,6 +10,7 @@
 // X is an extended value as 20 hex digits (sign and exponent, then the
 // significand), D a double as 16 hex digits of its bits. Anything else gets
 // "error unknown command".
+#include "ExtendedBits.h"
 #include "Numbers.h"
 
 #include <csignal>
@@ -51,37 +52,7 @@ std::optional<Extended> ParseExtendedBits(std::string_view text)
     const auto high = ParseHex(text.substr(0, 4));
     const auto low = ParseHex(text.substr(4));
     if (!high || !low) return std::nullopt;
-    unsigned char bytes[sizeof(Extended)] = {};
-    const std::uint64_t significand = *low;
-    const auto signExponent = static_cast<std::uint16_t>(*high);
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signExponent, 2);
-    Extended x;
-    std::memcpy(&x, bytes, sizeof x);
-    return x;
-}
-
-std::string ExtendedBits(Extended x)
-{
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &x, sizeof x);
-    std::uint64_t significand;
-    std::uint16_t signExponent;
-    std::memcpy(&significand, bytes, 8);
-    std::memcpy(&signExponent, bytes + 8, 2);
-    char text[21];
-    std::snprintf(text, sizeof text, "%04x%016llx", static_cast<unsigned>(signExponent),
-                  static_cast<unsigned long long>(significand));
-    return text;
-}
-
-std::string DoubleBits(double d)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
-    return text;
+    return TestSupport::FromBits(static_cast<std::uint16_t>(*high), *low);
 }
 
 std::optional<std::int64_t> ParseDecimal64(std::string_view text)
@@ -151,11 +122,11 @@ std::string Answer(std::string_view line)
             return "ok";
         }
         if (word == "int") return "ok " + std::to_string(Numbers::ParseInteger(argument));
-        if (word == "real") return "ok " + ExtendedBits(Numbers::ParseReal(argument));
+        if (word == "real") return "ok " + TestSupport::BitsOf(Numbers::ParseReal(argument));
         if (word == "store" || word == "round" || word == "format") {
             const auto x = ParseExtendedBits(argument);
             if (!x) return UnknownCommand;
-            if (word == "store") return "ok " + DoubleBits(Numbers::StoreDouble(*x));
+            if (word == "store") return "ok " + TestSupport::BitsOf(Numbers::StoreDouble(*x));
             if (word == "round") return "ok " + Numbers::FormatInteger(Numbers::RoundHalfEven(*x));
             return "ok " + Numbers::FormatReal(*x);
         }
