@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto operand = [&](std::size_t at) {
         const std::uint8_t* p = rest + std::min(at, restSize);
         const std::size_t n = restSize > at ? restSize - at : 0;
-        return fromDouble ? Extended(DoubleFromBits(p, n)) : ExtendedFromBits(p, n);
+        return ValueFromBits(fromDouble, p, n);
     };
     const Extended a = operand(0);
     const Extended b = operand(width);

@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool fromDouble = (data[0] & 1) != 0;
     const char32_t separator = SeparatorOf(data[0] >> 1);
     const std::string sep = Utf8(separator);
-    const Extended x = fromDouble ? Extended(DoubleFromBits(data + 1, size - 1)) : ExtendedFromBits(data + 1, size - 1);
+    const Extended x = ValueFromBits(fromDouble, data + 1, size - 1);
 
     const std::string caption = Numbers::FormatReal(x, separator);
     if (!IsCanonical(x)) {

@@ -84,6 +84,12 @@ inline double DoubleFromBits(const std::uint8_t* data, std::size_t size)
     return d;
 }
 
+// A double's 8 bytes widened, or an extended value's 10.
+inline Extended ValueFromBits(bool fromDouble, const std::uint8_t* data, std::size_t size)
+{
+    return fromDouble ? Extended(DoubleFromBits(data, size)) : ExtendedFromBits(data, size);
+}
+
 // The x87 register format accepts only these encodings as ordinary operands:
 // zero and denormals with the integer bit clear, normals, infinities and NaNs
 // with it set. Unnormals, pseudo-denormals and the like are not canonical.

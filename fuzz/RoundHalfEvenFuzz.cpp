@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const bool fromDouble = (data[0] & 1) != 0;
     const char32_t separator = SeparatorOf(data[0] >> 1);
-    const Extended x = fromDouble ? Extended(DoubleFromBits(data + 1, size - 1)) : ExtendedFromBits(data + 1, size - 1);
+    const Extended x = ValueFromBits(fromDouble, data + 1, size - 1);
     const std::optional<std::int64_t> expected = NearestInteger(x);
     Numbers::ResetFloatEnvironment();
 
