@@ -23,30 +23,38 @@ using Numbers::Extended;
 // What users type into the salary, rate and labour fields: whole numbers,
 // money with kopecks, rates, a few exponents and padded texts. The separator
 // is "." so that strtold in the C locale reads the same texts.
-const std::vector<std::string>& RealTexts() {
+const std::vector<std::string>& RealTexts()
+{
     static const std::vector<std::string> texts = {
-        "35000", "42000.50", "0.25", "1.2", "150", "22", "1234.5678", "0.001",
-        "-17.5", "1.5E3", "2e-4", "  12.5  ", "99999.99", "3.14159265358979", "7", "100000",
-        "0.0001", "18.75", "123456789.123", "5", "26000", "0.35", "1.3E2", "48.6",
+        "35000", "42000.50", "0.25",   "1.2",   "150",           "22",       "1234.5678",
+        "0.001", "-17.5",    "1.5E3",  "2e-4",  "  12.5  ",      "99999.99", "3.14159265358979",
+        "7",     "100000",   "0.0001", "18.75", "123456789.123", "5",        "26000",
+        "0.35",  "1.3E2",    "48.6",
     };
     return texts;
 }
 
-const std::vector<std::string>& IntegerTexts() {
+const std::vector<std::string>& IntegerTexts()
+{
     static const std::vector<std::string> texts = {
-        "0", "7", "42", "150", "22", "365", "1000", "2147483647",
-        "-16", "  12", "+8", "007", "-2147483648", "31", "9", "480",
+        "0",   "7",    "42", "150", "22",          "365", "1000", "2147483647",
+        "-16", "  12", "+8", "007", "-2147483648", "31",  "9",    "480",
     };
     return texts;
 }
 
 // Values like those the sections show: sums of money, rates, quotients with
 // long expansions, and a few extremes of the double range.
-const std::vector<Extended>& Values() {
+const std::vector<Extended>& Values()
+{
     static const std::vector<Extended> values = [] {
-        std::vector<Extended> v = {0.0L, 2.5L, -0.5L, 1234567.0L, 12345.678L, 0.0001L,
-                                   0.00012L, 0.00001L, 1e15L - 0.5L, 1.5e18L,
-                                   1.0L / 3.0L, 2.0L / 3.0L, 1e300L, 4.94065645841247e-324L};
+        std::vector<Extended> v = {0.0L,         2.5L,
+                                   -0.5L,        1234567.0L,
+                                   12345.678L,   0.0001L,
+                                   0.00012L,     0.00001L,
+                                   1e15L - 0.5L, 1.5e18L,
+                                   1.0L / 3.0L,  2.0L / 3.0L,
+                                   1e300L,       4.94065645841247e-324L};
         std::mt19937_64 random(20240601);
         std::uniform_real_distribution<double> money(0.0, 500000.0);
         std::uniform_int_distribution<int> decimals(0, 2);
@@ -59,35 +67,42 @@ const std::vector<Extended>& Values() {
     return values;
 }
 
-void BM_ParseInteger(benchmark::State& state) {
+void BM_ParseInteger(benchmark::State& state)
+{
     const auto& texts = IntegerTexts();
     for (auto _ : state)
         for (const std::string& t : texts) benchmark::DoNotOptimize(Numbers::ParseInteger(t));
     state.SetItemsProcessed(state.iterations() * texts.size());
 }
 
-void BM_strtold_IntegerTexts(benchmark::State& state) {
+void BM_strtold_IntegerTexts(benchmark::State& state)
+{
     const auto& texts = IntegerTexts();
     for (auto _ : state)
-        for (const std::string& t : texts) benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
+        for (const std::string& t : texts)
+            benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
     state.SetItemsProcessed(state.iterations() * texts.size());
 }
 
-void BM_ParseReal(benchmark::State& state) {
+void BM_ParseReal(benchmark::State& state)
+{
     const auto& texts = RealTexts();
     for (auto _ : state)
         for (const std::string& t : texts) benchmark::DoNotOptimize(Numbers::ParseReal(t, U'.'));
     state.SetItemsProcessed(state.iterations() * texts.size());
 }
 
-void BM_strtold_RealTexts(benchmark::State& state) {
+void BM_strtold_RealTexts(benchmark::State& state)
+{
     const auto& texts = RealTexts();
     for (auto _ : state)
-        for (const std::string& t : texts) benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
+        for (const std::string& t : texts)
+            benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
     state.SetItemsProcessed(state.iterations() * texts.size());
 }
 
-void BM_FormatReal(benchmark::State& state) {
+void BM_FormatReal(benchmark::State& state)
+{
     const auto& values = Values();
     for (auto _ : state)
         for (Extended x : values) benchmark::DoNotOptimize(Numbers::FormatReal(x, U'.'));
@@ -95,7 +110,8 @@ void BM_FormatReal(benchmark::State& state) {
 }
 
 // Into a std::string too, so that both sides hand back an owned text.
-void BM_snprintf_15Lg(benchmark::State& state) {
+void BM_snprintf_15Lg(benchmark::State& state)
+{
     const auto& values = Values();
     for (auto _ : state)
         for (Extended x : values) {
@@ -107,7 +123,8 @@ void BM_snprintf_15Lg(benchmark::State& state) {
 }
 
 // The values of Values() inside the 64-bit range, where both round without a fault.
-const std::vector<Extended>& RoundableValues() {
+const std::vector<Extended>& RoundableValues()
+{
     static const std::vector<Extended> values = [] {
         std::vector<Extended> v;
         for (Extended x : Values())
@@ -117,14 +134,16 @@ const std::vector<Extended>& RoundableValues() {
     return values;
 }
 
-void BM_RoundHalfEven(benchmark::State& state) {
+void BM_RoundHalfEven(benchmark::State& state)
+{
     const auto& values = RoundableValues();
     for (auto _ : state)
         for (Extended x : values) benchmark::DoNotOptimize(Numbers::RoundHalfEven(x));
     state.SetItemsProcessed(state.iterations() * values.size());
 }
 
-void BM_llrintl(benchmark::State& state) {
+void BM_llrintl(benchmark::State& state)
+{
     const auto& values = RoundableValues();
     for (auto _ : state)
         for (Extended x : values) benchmark::DoNotOptimize(std::llrint(x));
@@ -159,14 +178,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
-    void ReportRuns(const std::vector<Run>& runs) override {
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
                 times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
     }
 
-    void PrintRatios() const {
+    void PrintRatios() const
+    {
         std::printf("\nspeed-up (their time / our time; above 1 is faster than the C library)\n");
         for (const Comparison& c : kComparisons) {
             auto ours = times_.find(c.ours), theirs = times_.find(c.theirs);
@@ -184,9 +205,10 @@ private:
     std::map<std::string, double> times_;
 };
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     Numbers::ResetFloatEnvironment();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

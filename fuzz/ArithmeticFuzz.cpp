@@ -76,7 +76,7 @@ const char* Name(Fault f)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -86,8 +86,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
+    if (size == 0) return 0;
     const int op = data[0] & 3;
     const bool fromDouble = (data[0] & 4) != 0;
     const std::size_t width = fromDouble ? 8 : 10;
@@ -101,8 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Extended a = operand(0);
     const Extended b = operand(width);
     // The sections only ever compute with finite values.
-    if (!IsCanonical(a) || !IsCanonical(b) || !std::isfinite(a) || !std::isfinite(b))
-        return 0;
+    if (!IsCanonical(a) || !IsCanonical(b) || !std::isfinite(a) || !std::isfinite(b)) return 0;
 
     static const char* const symbols[] = {" + ", " - ", " * ", " / "};
     const std::string what = Describe(a) + symbols[op] + Describe(b);

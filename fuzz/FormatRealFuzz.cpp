@@ -15,23 +15,30 @@ namespace {
 void CheckSpecialCaption(Extended x, const std::string& caption)
 {
     if (std::isnan(x))
-        Expect(caption == "NAN", "FormatReal shows the NaN " + Describe(x) + " as " + Quote(caption));
+        Expect(caption == "NAN",
+               "FormatReal shows the NaN " + Describe(x) + " as " + Quote(caption));
     else if (std::isinf(x))
-        Expect(caption == (x < 0 ? "-INF" : "INF"), "FormatReal shows " + Describe(x) + " as " + Quote(caption));
+        Expect(caption == (x < 0 ? "-INF" : "INF"),
+               "FormatReal shows " + Describe(x) + " as " + Quote(caption));
     else
-        Expect(caption == "0", "FormatReal shows the zero " + Describe(x) + " as " + Quote(caption));
+        Expect(caption == "0",
+               "FormatReal shows the zero " + Describe(x) + " as " + Quote(caption));
 }
 
 void CheckDigits(Extended x, const std::string& caption, const std::string& sep)
 {
     Caption shown;
     const std::string fault = LayoutFault(caption, sep, shown);
-    Expect(fault.empty(), "FormatReal shows " + Describe(x) + " as " + Quote(caption) + ": " + fault);
-    Expect(shown.negative == (x < 0), "FormatReal shows " + Describe(x) + " with the wrong sign: " + Quote(caption));
+    Expect(fault.empty(),
+           "FormatReal shows " + Describe(x) + " as " + Quote(caption) + ": " + fault);
+    Expect(shown.negative == (x < 0),
+           "FormatReal shows " + Describe(x) + " with the wrong sign: " + Quote(caption));
     const Rounded15 exact = RoundTo15(x);
-    const bool right = SameCaption(shown, exact.nearest) || (exact.eitherWay && SameCaption(shown, exact.other));
-    Expect(right, "FormatReal shows " + Describe(x) + " as " + Quote(caption) + ", its 15 digits are " +
-                      exact.nearest.digits + " E" + std::to_string(exact.nearest.exponent));
+    const bool right =
+        SameCaption(shown, exact.nearest) || (exact.eitherWay && SameCaption(shown, exact.other));
+    Expect(right, "FormatReal shows " + Describe(x) + " as " + Quote(caption) +
+                      ", its 15 digits are " + exact.nearest.digits + " E" +
+                      std::to_string(exact.nearest.exponent));
 }
 
 // A caption typed back into a field reads as a value with the same caption,
@@ -39,8 +46,7 @@ void CheckDigits(Extended x, const std::string& caption, const std::string& sep)
 void CheckCaptionReadsBack(Extended x, const std::string& caption, char32_t separator)
 {
     const Extended magnitude = std::fabs(x);
-    if (!(magnitude >= 1e-4900L && magnitude <= 1e4900L))
-        return;
+    if (!(magnitude >= 1e-4900L && magnitude <= 1e4900L)) return;
     Extended again;
     try {
         again = Numbers::ParseReal(caption, separator);
@@ -48,14 +54,13 @@ void CheckCaptionReadsBack(Extended x, const std::string& caption, char32_t sepa
         Fail("ParseReal rejected the caption " + Quote(caption) + " of " + Describe(x));
     }
     const std::string captionAgain = Numbers::FormatReal(again, separator);
-    Expect(captionAgain == caption,
-           "the caption " + Quote(caption) + " of " + Describe(x) + " read back shows " + Quote(captionAgain));
+    Expect(captionAgain == caption, "the caption " + Quote(caption) + " of " + Describe(x) +
+                                        " read back shows " + Quote(captionAgain));
 }
 
 void CheckStore(Extended x)
 {
-    if (!std::isfinite(x))
-        return;
+    if (!std::isfinite(x)) return;
     volatile Extended in = x;
     volatile double native = static_cast<double>(in);
     try {
@@ -70,7 +75,7 @@ void CheckStore(Extended x)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -80,8 +85,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
+    if (size == 0) return 0;
     const bool fromDouble = (data[0] & 1) != 0;
     const char32_t separator = SeparatorOf(data[0] >> 1);
     const std::string sep = Utf8(separator);

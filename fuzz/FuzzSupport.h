@@ -27,8 +27,7 @@ using Numbers::Extended;
 
 inline void Expect(bool holds, const std::string& what)
 {
-    if (!holds)
-        Fail(what);
+    if (!holds) Fail(what);
 }
 
 // The bytes of a text, with everything outside printable ASCII escaped.
@@ -130,7 +129,10 @@ inline std::string Utf8(char32_t c)
     return out;
 }
 
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A caption taken apart: the significant digits d1 .. dk without trailing
 // zeros and the exponent E with |x| = 0.d1..dk x 10^E.
@@ -154,15 +156,13 @@ inline std::string LayoutFault(const std::string& caption, const std::string& se
         ++i;
     }
     std::string intPart;
-    while (i < caption.size() && IsDigit(caption[i]))
-        intPart += caption[i++];
+    while (i < caption.size() && IsDigit(caption[i])) intPart += caption[i++];
     std::string fracPart;
     bool hasSep = false;
     if (caption.compare(i, sep.size(), sep) == 0) {
         hasSep = true;
         i += sep.size();
-        while (i < caption.size() && IsDigit(caption[i]))
-            fracPart += caption[i++];
+        while (i < caption.size() && IsDigit(caption[i])) fracPart += caption[i++];
     }
     bool scientific = false;
     long shownExponent = 0;
@@ -175,22 +175,16 @@ inline std::string LayoutFault(const std::string& caption, const std::string& se
             ++i;
         }
         std::string expDigits;
-        while (i < caption.size() && IsDigit(caption[i]))
-            expDigits += caption[i++];
+        while (i < caption.size() && IsDigit(caption[i])) expDigits += caption[i++];
         if (expDigits.empty() || expDigits.size() > 5)
             return "the exponent has no digits or too many";
-        if (expDigits[0] == '0')
-            return "the exponent has a leading zero";
+        if (expDigits[0] == '0') return "the exponent has a leading zero";
         shownExponent = std::stol(expDigits) * (expNegative ? -1 : 1);
     }
-    if (i != caption.size())
-        return "something other than sign, digits, separator and exponent";
-    if (intPart.empty())
-        return "no digit before the separator";
-    if (hasSep && fracPart.empty())
-        return "a separator without a fraction digit";
-    if (!fracPart.empty() && fracPart.back() == '0')
-        return "a trailing zero after the separator";
+    if (i != caption.size()) return "something other than sign, digits, separator and exponent";
+    if (intPart.empty()) return "no digit before the separator";
+    if (hasSep && fracPart.empty()) return "a separator without a fraction digit";
+    if (!fracPart.empty() && fracPart.back() == '0') return "a trailing zero after the separator";
 
     if (scientific) {
         if (intPart.size() != 1 || intPart[0] == '0')
@@ -200,25 +194,19 @@ inline std::string LayoutFault(const std::string& caption, const std::string& se
         parsed.digits = intPart + fracPart;
         parsed.exponent = shownExponent + 1;
     } else if (intPart == "0") {
-        if (fracPart.empty())
-            return "zero where a nonzero value was expected";
+        if (fracPart.empty()) return "zero where a nonzero value was expected";
         std::size_t zeros = fracPart.find_first_not_of('0');
-        if (zeros > 3)
-            return "fixed notation below 0.0001";
+        if (zeros > 3) return "fixed notation below 0.0001";
         parsed.digits = fracPart.substr(zeros);
         parsed.exponent = -static_cast<long>(zeros);
     } else {
-        if (intPart[0] == '0')
-            return "a leading zero";
-        if (intPart.size() > 15)
-            return "fixed notation at 10^15 or above";
+        if (intPart[0] == '0') return "a leading zero";
+        if (intPart.size() > 15) return "fixed notation at 10^15 or above";
         parsed.digits = intPart + fracPart;
         parsed.exponent = static_cast<long>(intPart.size());
     }
-    while (!parsed.digits.empty() && parsed.digits.back() == '0')
-        parsed.digits.pop_back();
-    if (parsed.digits.size() > 15)
-        return "more than 15 significant digits";
+    while (!parsed.digits.empty() && parsed.digits.back() == '0') parsed.digits.pop_back();
+    if (parsed.digits.size() > 15) return "more than 15 significant digits";
     return {};
 }
 
@@ -234,8 +222,7 @@ struct Rounded15 {
 
 inline Caption DropTrailingZeros(Caption c)
 {
-    while (!c.digits.empty() && c.digits.back() == '0')
-        c.digits.pop_back();
+    while (!c.digits.empty() && c.digits.back() == '0') c.digits.pop_back();
     return c;
 }
 
@@ -254,8 +241,7 @@ inline Rounded15 RoundTo15(Extended x)
     Caption down{x < 0, digits.substr(0, 15), exponent};
     Caption up = down;
     int i = 14;
-    while (i >= 0 && up.digits[i] == '9')
-        up.digits[i--] = '0';
+    while (i >= 0 && up.digits[i] == '9') up.digits[i--] = '0';
     if (i < 0) {
         up.digits = "1";
         up.exponent += 1;
@@ -280,7 +266,8 @@ inline bool SameCaption(const Caption& a, const Caption& b)
 
 // A rejection's message holds the whole text; what() gives the same message
 // as a C string, which ends at a NUL.
-inline void ExpectMessage(const Numbers::Exception& e, const std::string& message, const std::string& context)
+inline void ExpectMessage(const Numbers::Exception& e, const std::string& message,
+                          const std::string& context)
 {
     Expect(e.Message() == message, "the rejection of " + context + " says " + Quote(e.Message()));
     Expect(message.substr(0, message.find('\0')) == e.what(),
@@ -332,7 +319,8 @@ inline const Environment& ProgramEnvironment()
 // ordinary operation right after it raises nothing (no fault was left behind).
 inline void ExpectCleanEnvironment(const std::string& after)
 {
-    Expect(CurrentEnvironment() == ProgramEnvironment(), "the floating-point environment changed after " + after);
+    Expect(CurrentEnvironment() == ProgramEnvironment(),
+           "the floating-point environment changed after " + after);
     try {
         volatile Extended one = 1;
         Expect(Numbers::Add(one, one) == 2 && Numbers::Div(one, one) == 1,
@@ -342,4 +330,4 @@ inline void ExpectCleanEnvironment(const std::string& after)
     }
 }
 
-} // namespace FuzzSupport
+}  // namespace FuzzSupport

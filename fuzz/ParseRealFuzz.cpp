@@ -25,12 +25,9 @@ std::optional<RealText> ReadRealText(std::string_view text, const std::string& s
 {
     RealText r;
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        r.negative = text[i++] == '-';
-    while (i < text.size() && IsDigit(text[i]))
-        r.digits += text[i++];
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) r.negative = text[i++] == '-';
+    while (i < text.size() && IsDigit(text[i])) r.digits += text[i++];
     bool hasSep = false;
     if (text.substr(i).starts_with(sep)) {
         hasSep = true;
@@ -40,22 +37,18 @@ std::optional<RealText> ReadRealText(std::string_view text, const std::string& s
             ++r.fractionDigits;
         }
     }
-    if (r.digits.empty() && !hasSep)
-        return std::nullopt;
+    if (r.digits.empty() && !hasSep) return std::nullopt;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool expNegative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            expNegative = text[i++] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) expNegative = text[i++] == '-';
         long value = 0;
         while (i < text.size() && IsDigit(text[i]) && value < 500)
             value = value * 10 + (text[i++] - '0');
         r.exponent = expNegative ? -value : value;
     }
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    if (i != text.size())
-        return std::nullopt;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i != text.size()) return std::nullopt;
     return r;
 }
 
@@ -83,7 +76,8 @@ Expectation ExpectationOf(const RealText& r)
     const std::string significant = r.digits.substr(first);
     const long count = static_cast<long>(significant.size());
     const std::string lead = significant.substr(0, 1) + "." + significant.substr(1, 16);
-    const double log10Value = std::log10(std::strtod(lead.c_str(), nullptr)) + double(count - 1) + double(scale);
+    const double log10Value =
+        std::log10(std::strtod(lead.c_str(), nullptr)) + double(count - 1) + double(scale);
     // The largest extended value is about 1.19e4932, log10 4932.075.
     if (count >= 4934 || log10Value >= 4932.1)
         e.verdict = Verdict::MustReject;
@@ -92,7 +86,8 @@ Expectation ExpectationOf(const RealText& r)
 
     // The power of ten loses precision only far down in the subnormal range;
     // there the value is not compared.
-    if (e.verdict == Verdict::MustAccept && log10Value >= -4900 && log10Value <= 4931 && scale >= -4910) {
+    if (e.verdict == Verdict::MustAccept && log10Value >= -4900 && log10Value <= 4931 &&
+        scale >= -4910) {
         const std::string exactText = significant + "e" + std::to_string(scale);
         e.exact = std::strtold(exactText.c_str(), nullptr);
         e.checkValue = true;
@@ -115,7 +110,8 @@ void CheckStoredCaptionReadsBack(Extended x, char32_t separator, const std::stri
         Expect(std::isinf(native), "StoreDouble overflowed on " + Describe(x) + " from " + context);
         return;
     }
-    Expect(!std::isinf(native), "StoreDouble did not overflow on " + Describe(x) + " from " + context);
+    Expect(!std::isinf(native),
+           "StoreDouble did not overflow on " + Describe(x) + " from " + context);
     Expect(std::memcmp(&stored, const_cast<double*>(&native), sizeof stored) == 0,
            "StoreDouble rounded " + Describe(x) + " from " + context + " to " + Describe(stored));
 
@@ -124,11 +120,12 @@ void CheckStoredCaptionReadsBack(Extended x, char32_t separator, const std::stri
     try {
         again = Numbers::ParseReal(caption, separator);
     } catch (const Numbers::EConvertError&) {
-        Fail("ParseReal rejected the caption " + Quote(caption) + " of " + Describe(stored) + " from " + context);
+        Fail("ParseReal rejected the caption " + Quote(caption) + " of " + Describe(stored) +
+             " from " + context);
     }
     const std::string captionAgain = Numbers::FormatReal(again, separator);
-    Expect(captionAgain == caption, "the caption " + Quote(caption) + " from " + context + " read back shows " +
-                                        Quote(captionAgain));
+    Expect(captionAgain == caption, "the caption " + Quote(caption) + " from " + context +
+                                        " read back shows " + Quote(captionAgain));
     const double magnitude = std::fabs(stored);
     if (magnitude >= DBL_MIN && magnitude <= 1e308) {
         const std::string storedAgain = Numbers::FormatReal(Numbers::StoreDouble(again), separator);
@@ -137,7 +134,7 @@ void CheckStoredCaptionReadsBack(Extended x, char32_t separator, const std::stri
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -147,8 +144,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
+    if (size == 0) return 0;
     const char32_t separator = SeparatorOf(data[0]);
     const std::string sep = Utf8(separator);
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -169,15 +165,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("ParseReal raised '" + std::string(e.what()) + "' on " + context);
     }
     ExpectCleanEnvironment("ParseReal of " + context);
-    Expect(expected.verdict != Verdict::MustReject, "ParseReal accepted " + context + " as " + Describe(x));
+    Expect(expected.verdict != Verdict::MustReject,
+           "ParseReal accepted " + context + " as " + Describe(x));
     Expect(!std::isnan(x) && !std::isinf(x), "ParseReal read " + context + " as " + Describe(x));
-    Expect(std::signbit(x) == form->negative, "ParseReal read " + context + " with the wrong sign: " + Describe(x));
+    Expect(std::signbit(x) == form->negative,
+           "ParseReal read " + context + " with the wrong sign: " + Describe(x));
     if (expected.isZero)
         Expect(x == 0, "ParseReal read the zero " + context + " as " + Describe(x));
     if (expected.checkValue) {
         const Extended error = std::fabs((std::fabs(x) - expected.exact) / expected.exact);
-        Expect(error <= expected.tolerance, "ParseReal read " + context + " as " + Describe(x) + " instead of " +
-                                                Describe(expected.exact));
+        Expect(error <= expected.tolerance, "ParseReal read " + context + " as " + Describe(x) +
+                                                " instead of " + Describe(expected.exact));
     }
     CheckStoredCaptionReadsBack(x, separator, context);
     ExpectCleanEnvironment("storing and showing " + context);

@@ -21,8 +21,7 @@ std::vector<std::filesystem::path> InputsOf(const std::filesystem::path& argumen
     std::vector<std::filesystem::path> inputs;
     if (std::filesystem::is_directory(argument)) {
         for (const auto& entry : std::filesystem::directory_iterator(argument))
-            if (entry.is_regular_file())
-                inputs.push_back(entry.path());
+            if (entry.is_regular_file()) inputs.push_back(entry.path());
     } else {
         inputs.push_back(argument);
     }
@@ -30,7 +29,7 @@ std::vector<std::filesystem::path> InputsOf(const std::filesystem::path& argumen
     return inputs;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -43,9 +42,11 @@ int main(int argc, char** argv)
         }
         for (const auto& path : InputsOf(argv[i])) {
             std::ifstream in(path, std::ios::binary);
-            const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
             std::fprintf(stderr, "%s\n", path.filename().c_str());
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                   bytes.size());
             ++replayed;
         }
     }

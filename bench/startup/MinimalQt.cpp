@@ -7,7 +7,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle("Minimal");

@@ -36,16 +36,21 @@ struct Measurement {
     long peakKiB = 0;    // ru_maxrss of the process over its whole run
 };
 
-double MillisecondsSince(Clock::time_point start) {
+double MillisecondsSince(Clock::time_point start)
+{
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 // A window's Damage object may outlive the window by a moment; the server's
 // complaint about that is of no interest.
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
 
 // Reads VmHWM (the process's resident high-water mark) while it still runs.
-long VmHighWaterKiB(pid_t pid) {
+long VmHighWaterKiB(pid_t pid)
+{
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
@@ -57,12 +62,14 @@ class Timer {
 public:
     Timer(Display* display, int damageEventBase, int settleMs, int timeoutMs)
         : display_(display), damageEventBase_(damageEventBase), settleMs_(settleMs),
-          timeoutMs_(timeoutMs), root_(DefaultRootWindow(display)) {
+          timeoutMs_(timeoutMs), root_(DefaultRootWindow(display))
+    {
         XSelectInput(display_, root_, SubstructureNotifyMask);
         XSync(display_, False);
     }
 
-    Measurement Run(const std::string& program) {
+    Measurement Run(const std::string& program)
+    {
         DrainEvents();
         Measurement m;
         std::map<Window, Damage> damages;
@@ -88,8 +95,8 @@ public:
                 damages[event.xcreatewindow.window] =
                     XDamageCreate(display_, event.xcreatewindow.window, XDamageReportRawRectangles);
                 XFlush(display_);
-            } else if (event.type == MapNotify && shown == 0 &&
-                       damages.count(event.xmap.window) && !event.xmap.override_redirect) {
+            } else if (event.type == MapNotify && shown == 0 && damages.count(event.xmap.window) &&
+                       !event.xmap.override_redirect) {
                 shown = event.xmap.window;
                 m.mapMs = MillisecondsSince(launch);
             } else if (event.type == damageEventBase_ + XDamageNotify) {
@@ -122,14 +129,16 @@ public:
     }
 
 private:
-    bool WaitForEvent(int timeoutMs) {
+    bool WaitForEvent(int timeoutMs)
+    {
         if (XPending(display_)) return true;
         if (timeoutMs <= 0) return false;
         pollfd fd{ConnectionNumber(display_), POLLIN, 0};
         return poll(&fd, 1, timeoutMs) > 0 && XPending(display_);
     }
 
-    void DrainEvents() {
+    void DrainEvents()
+    {
         XSync(display_, False);
         while (XPending(display_)) {
             XEvent event;
@@ -144,7 +153,8 @@ private:
     Window root_;
 };
 
-double Median(std::vector<double> v) {
+double Median(std::vector<double> v)
+{
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
@@ -156,7 +166,8 @@ struct Series {
     std::vector<double> mapMs, paintMs, peakKiB;
 };
 
-void Record(Series& s, const Measurement& m, int run) {
+void Record(Series& s, const Measurement& m, int run)
+{
     std::printf("%4d  %-12s %10.1f %10.1f %10ld\n", run, s.name.c_str(), m.mapMs, m.paintMs,
                 m.peakKiB);
     s.mapMs.push_back(m.mapMs);
@@ -164,27 +175,37 @@ void Record(Series& s, const Measurement& m, int run) {
     s.peakKiB.push_back(static_cast<double>(m.peakKiB));
 }
 
-void Usage() {
+void Usage()
+{
     std::fprintf(stderr,
                  "usage: startup-timer [--runs N] [--settle MS] NAME=PROGRAM NAME=PROGRAM\n"
                  "  runs the two programs in alternation on $DISPLAY and compares the first\n"
                  "  with the second\n");
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     int runs = 20, settleMs = 500;
     std::vector<Series> series;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--runs" && i + 1 < argc) runs = std::atoi(argv[++i]);
-        else if (arg == "--settle" && i + 1 < argc) settleMs = std::atoi(argv[++i]);
+        if (arg == "--runs" && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else if (arg == "--settle" && i + 1 < argc)
+            settleMs = std::atoi(argv[++i]);
         else if (auto eq = arg.find('='); eq != std::string::npos)
             series.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}, {}});
-        else { Usage(); return 2; }
+        else {
+            Usage();
+            return 2;
+        }
     }
-    if (series.size() != 2 || runs < 1) { Usage(); return 2; }
+    if (series.size() != 2 || runs < 1) {
+        Usage();
+        return 2;
+    }
 
     Display* display = XOpenDisplay(nullptr);
     if (!display) {

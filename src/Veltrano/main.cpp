@@ -22,21 +22,23 @@ namespace {
 // same picture, built in as pixels, in the sizes of title bars and task bars
 // only: a theme lookup, decoding a PNG and the large sizes would each add
 // milliseconds to the start.
-void SetDesktopIdentity() {
+void SetDesktopIdentity()
+{
     QGuiApplication::setDesktopFileName(QStringLiteral("org.veltrano.Veltrano"));
     QIcon icon;
     for (int i = 0; i < WindowIconImageCount; ++i) {
         const WindowIconImage& image = WindowIconImages[i];
-        icon.addPixmap(QPixmap::fromImage(
-            QImage(reinterpret_cast<const uchar*>(image.Pixels), image.Size, image.Size,
-                   QImage::Format_ARGB32_Premultiplied)));
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.Pixels), image.Size,
+                                      image.Size, QImage::Format_ARGB32_Premultiplied)));
     }
     QGuiApplication::setWindowIcon(icon);
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     Toolkit::TApplication application(argc, argv);
     SetDesktopIdentity();
     Toolkit::Application->CreateForm(Form1);

@@ -16,7 +16,10 @@ using u128 = unsigned __int128;
 // largest operand that ScaleByPowerOfTen lets through (25,541 bits).
 constexpr int Capacity = 420;
 
-constexpr std::uint64_t PowerOfFive(int k) { return PowersOfFive[k]; }
+constexpr std::uint64_t PowerOfFive(int k)
+{
+    return PowersOfFive[k];
+}
 
 // A non-negative integer of fixed capacity, least significant limb first.
 class Big {
@@ -56,7 +59,8 @@ public:
 
     void MultiplyByPowerOfFive(std::int64_t k)
     {
-        for (; k >= LargestFiveExponent; k -= LargestFiveExponent) MultiplySmall(PowerOfFive(LargestFiveExponent));
+        for (; k >= LargestFiveExponent; k -= LargestFiveExponent)
+            MultiplySmall(PowerOfFive(LargestFiveExponent));
         if (k > 0) MultiplySmall(PowerOfFive(static_cast<int>(k)));
     }
 
@@ -75,7 +79,8 @@ public:
             if (spill != 0) limbs_[size_++] = spill;
         }
         if (whole != 0) {
-            std::memmove(limbs_ + whole, limbs_, sizeof(std::uint64_t) * static_cast<std::size_t>(size_));
+            std::memmove(limbs_ + whole, limbs_,
+                         sizeof(std::uint64_t) * static_cast<std::size_t>(size_));
             std::fill(limbs_, limbs_ + whole, std::uint64_t{0});
             size_ += whole;
         }
@@ -99,7 +104,8 @@ public:
         for (int i = 0; i < whole; ++i)
             if (limbs_[i] != 0) return true;
         const int part = static_cast<int>(count % 64);
-        if (whole < size_ && part != 0 && (limbs_[whole] & ((std::uint64_t{1} << part) - 1)) != 0) return true;
+        if (whole < size_ && part != 0 && (limbs_[whole] & ((std::uint64_t{1} << part) - 1)) != 0)
+            return true;
         return false;
     }
 
@@ -123,10 +129,12 @@ public:
         const int s = std::countl_zero(b.limbs_[n - 1]);
         std::uint64_t vn[Capacity + 2];
         std::uint64_t un[Capacity + 3];
-        for (int i = n - 1; i > 0; --i) vn[i] = (b.limbs_[i] << s) | (s != 0 ? b.limbs_[i - 1] >> (64 - s) : 0);
+        for (int i = n - 1; i > 0; --i)
+            vn[i] = (b.limbs_[i] << s) | (s != 0 ? b.limbs_[i - 1] >> (64 - s) : 0);
         vn[0] = b.limbs_[0] << s;
         un[a.size_] = s != 0 ? a.limbs_[a.size_ - 1] >> (64 - s) : 0;
-        for (int i = a.size_ - 1; i > 0; --i) un[i] = (a.limbs_[i] << s) | (s != 0 ? a.limbs_[i - 1] >> (64 - s) : 0);
+        for (int i = a.size_ - 1; i > 0; --i)
+            un[i] = (a.limbs_[i] << s) | (s != 0 ? a.limbs_[i - 1] >> (64 - s) : 0);
         un[0] = a.limbs_[0] << s;
 
         u128 q = 0;
@@ -143,13 +151,14 @@ public:
             __int128 borrow = 0;
             for (int i = 0; i < n; ++i) {
                 const u128 p = qhat * vn[i];
-                const __int128 t = static_cast<__int128>(un[i + j]) - borrow - static_cast<std::uint64_t>(p);
+                const __int128 t =
+                    static_cast<__int128>(un[i + j]) - borrow - static_cast<std::uint64_t>(p);
                 un[i + j] = static_cast<std::uint64_t>(t);
                 borrow = static_cast<__int128>(p >> 64) - (t >> 64);
             }
             const __int128 t = static_cast<__int128>(un[j + n]) - borrow;
             un[j + n] = static_cast<std::uint64_t>(t);
-            if (t < 0) { // qhat was one too large: add the divisor back
+            if (t < 0) {  // qhat was one too large: add the divisor back
                 --qhat;
                 u128 carry = 0;
                 for (int i = 0; i < n; ++i) {
@@ -184,8 +193,8 @@ private:
     int size_;
 };
 
-constexpr std::int64_t SmallestSubnormalExponent = -16445; // 2^-16445
-constexpr std::int64_t LargestExponent = 16383;            // 2^16383 <= max < 2^16384
+constexpr std::int64_t SmallestSubnormalExponent = -16445;  // 2^-16445
+constexpr std::int64_t LargestExponent = 16383;             // 2^16383 <= max < 2^16384
 
 // (q + f) × 2^scale rounded once to the extended format, where f is a fraction
 // below one, nonzero exactly when `sticky`. When sticky, q must carry at least
@@ -203,16 +212,16 @@ Scaled RoundToExtended(const Big& q, std::int64_t scale, bool sticky, long doubl
     const std::int64_t dropped = lsb - scale;
     std::uint64_t r;
     if (dropped <= 0) {
-        r = q.WordAt(0) << -dropped; // q has at most 64 - (-dropped) bits here
+        r = q.WordAt(0) << -dropped;  // q has at most 64 - (-dropped) bits here
     } else if (dropped > length) {
-        r = 0; // below half of the smallest subnormal
+        r = 0;  // below half of the smallest subnormal
     } else {
-        r = q.WordAt(dropped); // at most 64 bits remain: lsb >= top - 63
+        r = q.WordAt(dropped);  // at most 64 bits remain: lsb >= top - 63
         const bool half = q.Bit(dropped - 1);
         const bool below = sticky || q.AnyBitBelow(dropped - 1);
         if (half && (below || (r & 1u) != 0)) {
             ++r;
-            if (r == 0) { // carried out of 64 bits: 2^64 = 2^63 × 2
+            if (r == 0) {  // carried out of 64 bits: 2^64 = 2^63 × 2
                 r = std::uint64_t{1} << 63;
                 ++lsb;
             }
@@ -222,7 +231,7 @@ Scaled RoundToExtended(const Big& q, std::int64_t scale, bool sticky, long doubl
         out = 0.0L;
         return Scaled::Finite;
     }
-    if ((r >> 63) == 0) { // subnormal: lsb is the smallest exponent
+    if ((r >> 63) == 0) {  // subnormal: lsb is the smallest exponent
         out = X87::FromBits(0, r);
         return Scaled::Finite;
     }
@@ -232,7 +241,10 @@ Scaled RoundToExtended(const Big& q, std::int64_t scale, bool sticky, long doubl
     return Scaled::Finite;
 }
 
-std::int64_t BitLength(std::uint64_t m) { return 64 - std::countl_zero(m); }
+std::int64_t BitLength(std::uint64_t m)
+{
+    return 64 - std::countl_zero(m);
+}
 
 // A cheap bound of floor(log2(m × 2^e × 10^n)), off by at most 2.
 std::int64_t EstimatedTopBit(std::uint64_t m, std::int64_t e, std::int64_t n)
@@ -242,7 +254,7 @@ std::int64_t EstimatedTopBit(std::uint64_t m, std::int64_t e, std::int64_t n)
     return BitLength(m) - 1 + e + tenths;
 }
 
-} // namespace
+}  // namespace
 
 Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, long double& out)
 {
@@ -251,8 +263,10 @@ Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, long d
     // takes the value out of range either way; the cut also bounds the big
     // integers below to the fixed capacity whatever e is.
     constexpr std::int64_t Far = 11000;
-    if (n > Far || (n > 0 && EstimatedTopBit(m, e, std::min(n, Far)) > LargestExponent + 3)) return Scaled::Overflow;
-    if (n < -Far || (n < 0 && EstimatedTopBit(m, e, std::max(n, -Far)) < SmallestSubnormalExponent - 4)) {
+    if (n > Far || (n > 0 && EstimatedTopBit(m, e, std::min(n, Far)) > LargestExponent + 3))
+        return Scaled::Overflow;
+    if (n < -Far ||
+        (n < 0 && EstimatedTopBit(m, e, std::max(n, -Far)) < SmallestSubnormalExponent - 4)) {
         out = 0.0L;
         return Scaled::Finite;
     }
@@ -281,7 +295,8 @@ int CompareWithPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t j)
     const int lead = std::countl_zero(m);
     m <<= lead;
     e -= lead;
-    if (j >= -LargestFiveExponent && j <= LargestFiveExponent) return CompareNormalisedWithPowerOfTen(m, e, j);
+    if (j >= -LargestFiveExponent && j <= LargestFiveExponent)
+        return CompareNormalisedWithPowerOfTen(m, e, j);
     // General case: A × 2^a against B × 2^b.
     Big a(m);
     Big b(std::uint64_t{1});
@@ -304,4 +319,4 @@ int CompareWithPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t j)
     return Compare(a, b);
 }
 
-} // namespace Numbers::Exact
+}  // namespace Numbers::Exact

@@ -18,14 +18,37 @@ Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, long d
 // The sign of m × 2^e − 10^j (m > 0, |j| up to about 11000): -1, 0 or 1.
 int CompareWithPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t j);
 
-inline constexpr int LargestFiveExponent = 27; // 5^27 < 2^63 < 5^28
+inline constexpr int LargestFiveExponent = 27;  // 5^27 < 2^63 < 5^28
 
 inline constexpr std::uint64_t PowersOfFive[LargestFiveExponent + 1] = {
-    1u, 5u, 25u, 125u, 625u, 3125u, 15625u, 78125u, 390625u, 1953125u,
-    9765625u, 48828125u, 244140625u, 1220703125u, 6103515625u, 30517578125u,
-    152587890625u, 762939453125u, 3814697265625u, 19073486328125u,
-    95367431640625u, 476837158203125u, 2384185791015625u, 11920928955078125u,
-    59604644775390625u, 298023223876953125u, 1490116119384765625u, 7450580596923828125u,
+    1u,
+    5u,
+    25u,
+    125u,
+    625u,
+    3125u,
+    15625u,
+    78125u,
+    390625u,
+    1953125u,
+    9765625u,
+    48828125u,
+    244140625u,
+    1220703125u,
+    6103515625u,
+    30517578125u,
+    152587890625u,
+    762939453125u,
+    3814697265625u,
+    19073486328125u,
+    95367431640625u,
+    476837158203125u,
+    2384185791015625u,
+    11920928955078125u,
+    59604644775390625u,
+    298023223876953125u,
+    1490116119384765625u,
+    7450580596923828125u,
 };
 
 // CompareWithPowerOfTen for m with its top bit set, done in 128-bit integer
@@ -66,8 +89,10 @@ inline Significand RoundToSignificand(unsigned __int128 q, bool sticky, std::int
 {
     using u128 = unsigned __int128;
     const auto high = static_cast<std::uint64_t>(q >> 64);
-    const int length = high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(q));
-    if (length <= 64) return {static_cast<std::uint64_t>(q) << (64 - length), scale - (64 - length)};
+    const int length = high != 0 ? 128 - std::countl_zero(high)
+                                 : 64 - std::countl_zero(static_cast<std::uint64_t>(q));
+    if (length <= 64)
+        return {static_cast<std::uint64_t>(q) << (64 - length), scale - (64 - length)};
     const int dropped = length - 64;
     auto bits = static_cast<std::uint64_t>(q >> dropped);
     const u128 rest = q & ((static_cast<u128>(1) << dropped) - 1);
@@ -99,4 +124,4 @@ inline Significand ScaleByExactPowerOfTen(std::uint64_t m, std::int64_t e, int n
     return RoundToSignificand(q, q * five != numerator, e - 64 + n);
 }
 
-} // namespace Numbers::Exact
+}  // namespace Numbers::Exact

@@ -12,8 +12,8 @@
 #include "X87.h"
 
 #include <bit>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace Numbers {
 namespace {
@@ -27,7 +27,8 @@ constexpr std::uint64_t TenTo18 = 1'000'000'000'000'000'000;
 std::int64_t EstimatedDecimalExponent(std::uint64_t m, std::int64_t e)
 {
     // log2 in units of 2^-32; log10(2) × 2^32 = 1292913986.08
-    const __int128 log2 = (static_cast<__int128>(e + 63) << 32) + static_cast<std::int64_t>((m << 1) >> 32);
+    const __int128 log2 =
+        (static_cast<__int128>(e + 63) << 32) + static_cast<std::int64_t>((m << 1) >> 32);
     return static_cast<std::int64_t>((log2 * 1292913986) >> 64) + 1;
 }
 
@@ -35,7 +36,7 @@ std::int64_t EstimatedDecimalExponent(std::uint64_t m, std::int64_t e)
 int CompareWithInteger(const Exact::Significand& p, std::uint64_t t)
 {
     using u128 = unsigned __int128;
-    if (p.exponent >= 0) return 1; // p >= 2^63
+    if (p.exponent >= 0) return 1;  // p >= 2^63
     if (p.exponent <= -64) return t == 0 ? 1 : -1;
     const u128 scaled = static_cast<u128>(t) << -p.exponent;
     return p.bits < scaled ? -1 : (p.bits == scaled ? 0 : 1);
@@ -60,7 +61,8 @@ std::uint64_t RoundToInteger(const Exact::Significand& p)
     if (fractionBits <= 0) return p.bits << -fractionBits;
     if (fractionBits > 64) return 0;
     const std::uint64_t whole = fractionBits == 64 ? 0 : p.bits >> fractionBits;
-    const std::uint64_t rest = fractionBits == 64 ? p.bits : p.bits & ((std::uint64_t{1} << fractionBits) - 1);
+    const std::uint64_t rest =
+        fractionBits == 64 ? p.bits : p.bits & ((std::uint64_t{1} << fractionBits) - 1);
     const std::uint64_t half = std::uint64_t{1} << (fractionBits - 1);
     return whole + ((rest > half || (rest == half && (whole & 1u) != 0)) ? 1 : 0);
 }
@@ -68,9 +70,10 @@ std::uint64_t RoundToInteger(const Exact::Significand& p)
 // The k decimal digits of v, two at a time from the right.
 void WriteDigits(std::uint64_t v, char* digit, int k)
 {
-    static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                    "8081828384858687888990919293949596979899";
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     int i = k;
     while (i >= 2) {
         const auto pair = static_cast<unsigned>(v % 100);
@@ -86,7 +89,7 @@ void Append(char*& out, const Utf8Char& c)
     for (std::size_t i = 0; i < c.size; ++i) *out++ = c.bytes[i];
 }
 
-} // namespace
+}  // namespace
 
 std::string FormatReal(Extended x, char32_t separator)
 {
@@ -148,7 +151,8 @@ std::string FormatReal(Extended x, char32_t separator)
     }
     // Trailing zeros dropped: d1 … dk, 1 <= k <= 15.
     int k = 15;
-    for (const auto& [power, count] : {std::pair<std::uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}}) {
+    for (const auto& [power, count] :
+         {std::pair<std::uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}}) {
         if (digits15 % power == 0) {
             digits15 /= power;
             k -= count;
@@ -197,4 +201,4 @@ std::string FormatReal(Extended x, char32_t separator)
     return std::string(buffer, out);
 }
 
-} // namespace Numbers
+}  // namespace Numbers

@@ -34,4 +34,4 @@ private:
     bool ownControl_;
 };
 
-} // namespace Numbers
+}  // namespace Numbers

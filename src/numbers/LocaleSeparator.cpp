@@ -26,7 +26,7 @@ protected:
 
 constexpr const char* WatcherName = "Numbers::LocaleChangeWatcher";
 
-} // namespace
+}  // namespace
 
 char32_t SeparatorOfDecimalSymbol(const QString& symbol)
 {
@@ -35,17 +35,25 @@ char32_t SeparatorOfDecimalSymbol(const QString& symbol)
     return static_cast<char32_t>(codePoints.front());
 }
 
-char32_t SeparatorOfLocale(const QLocale& locale) { return SeparatorOfDecimalSymbol(locale.decimalPoint()); }
+char32_t SeparatorOfLocale(const QLocale& locale)
+{
+    return SeparatorOfDecimalSymbol(locale.decimalPoint());
+}
 
-void ReadSeparatorFromUserLocale() { SetDecimalSeparator(SeparatorOfLocale(QLocale())); }
+void ReadSeparatorFromUserLocale()
+{
+    SetDecimalSeparator(SeparatorOfLocale(QLocale()));
+}
 
 void WatchLocaleChanges(QCoreApplication* application)
 {
     ReadSeparatorFromUserLocale();
-    if (application == nullptr || application->findChild<QObject*>(WatcherName, Qt::FindDirectChildrenOnly)) return;
+    if (application == nullptr ||
+        application->findChild<QObject*>(WatcherName, Qt::FindDirectChildrenOnly))
+        return;
     auto* watcher = new LocaleChangeWatcher(application);
     watcher->setObjectName(WatcherName);
     application->installEventFilter(watcher);
 }
 
-} // namespace Numbers
+}  // namespace Numbers

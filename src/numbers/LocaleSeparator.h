@@ -19,4 +19,4 @@ void ReadSeparatorFromUserLocale();
 // Reads the separator now and again whenever Qt announces a locale change.
 void WatchLocaleChanges(QCoreApplication* application);
 
-} // namespace Numbers
+}  // namespace Numbers

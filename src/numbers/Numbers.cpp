@@ -7,9 +7,12 @@
 
 namespace Numbers {
 
-EInvalidOp::EInvalidOp() : EMathError("Invalid floating point operation") {}
-EZeroDivide::EZeroDivide() : EMathError("Floating point division by zero") {}
-EOverflow::EOverflow() : EMathError("Floating point overflow") {}
+EInvalidOp::EInvalidOp() : EMathError("Invalid floating point operation")
+{}
+EZeroDivide::EZeroDivide() : EMathError("Floating point division by zero")
+{}
+EOverflow::EOverflow() : EMathError("Floating point overflow")
+{}
 
 namespace {
 
@@ -59,11 +62,17 @@ Extended Checked(X87::Flagged result)
     return result.value;
 }
 
-} // namespace
+}  // namespace
 
-void SetDecimalSeparator(char32_t separator) { currentSeparator = separator; }
+void SetDecimalSeparator(char32_t separator)
+{
+    currentSeparator = separator;
+}
 
-char32_t DecimalSeparator() { return currentSeparator; }
+char32_t DecimalSeparator()
+{
+    return currentSeparator;
+}
 
 std::int32_t ParseInteger(std::string_view text)
 {
@@ -114,9 +123,15 @@ std::int32_t ParseInteger(std::string_view text)
                     : static_cast<std::int32_t>(value);
 }
 
-Extended ParseReal(std::string_view text) { return ParseReal(text, currentSeparator); }
+Extended ParseReal(std::string_view text)
+{
+    return ParseReal(text, currentSeparator);
+}
 
-std::string FormatReal(Extended x) { return FormatReal(x, currentSeparator); }
+std::string FormatReal(Extended x)
+{
+    return FormatReal(x, currentSeparator);
+}
 
 std::int64_t RoundHalfEven(Extended x)
 {
@@ -137,7 +152,8 @@ std::string FormatInteger(std::int64_t n)
 {
     char digits[20];
     int count = 0;
-    std::uint64_t magnitude = n < 0 ? 0u - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    std::uint64_t magnitude =
+        n < 0 ? 0u - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
     do {
         digits[count++] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
@@ -149,7 +165,10 @@ std::string FormatInteger(std::int64_t n)
     return text;
 }
 
-std::string FormatRounded(Extended x) { return FormatReal(static_cast<Extended>(RoundHalfEven(x))); }
+std::string FormatRounded(Extended x)
+{
+    return FormatReal(static_cast<Extended>(RoundHalfEven(x)));
+}
 
 void ResetFloatEnvironment()
 {
@@ -167,9 +186,21 @@ double StoreDouble(Extended x)
     return d;
 }
 
-__attribute__((noinline)) Extended Add(Extended a, Extended b) { return Checked(X87::AddFlagged(a, b)); }
-__attribute__((noinline)) Extended Sub(Extended a, Extended b) { return Checked(X87::SubFlagged(a, b)); }
-__attribute__((noinline)) Extended Mul(Extended a, Extended b) { return Checked(X87::MulFlagged(a, b)); }
-__attribute__((noinline)) Extended Div(Extended a, Extended b) { return Checked(X87::DivFlagged(a, b)); }
+__attribute__((noinline)) Extended Add(Extended a, Extended b)
+{
+    return Checked(X87::AddFlagged(a, b));
+}
+__attribute__((noinline)) Extended Sub(Extended a, Extended b)
+{
+    return Checked(X87::SubFlagged(a, b));
+}
+__attribute__((noinline)) Extended Mul(Extended a, Extended b)
+{
+    return Checked(X87::MulFlagged(a, b));
+}
+__attribute__((noinline)) Extended Div(Extended a, Extended b)
+{
+    return Checked(X87::DivFlagged(a, b));
+}
 
-} // namespace Numbers
+}  // namespace Numbers

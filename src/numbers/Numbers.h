@@ -26,15 +26,14 @@ class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& message)
         : std::runtime_error(message), message_(std::make_shared<const std::string>(message))
-    {
-    }
+    {}
 
     // The whole message. what() gives the same text but ends at a NUL
     // character, which a typed text can hold.
     const std::string& Message() const noexcept { return *message_; }
 
 private:
-    std::shared_ptr<const std::string> message_; // shared: copying stays nothrow
+    std::shared_ptr<const std::string> message_;  // shared: copying stays nothrow
 };
 
 // A field's text that cannot be read as a number.
@@ -120,4 +119,4 @@ Extended Sub(Extended a, Extended b);
 Extended Mul(Extended a, Extended b);
 Extended Div(Extended a, Extended b);
 
-} // namespace Numbers
+}  // namespace Numbers

@@ -38,9 +38,15 @@ namespace {
     throw EConvertError(message);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-bool IsInfinite(long double x) { return (X87::BitsOf(x).signExponent & 0x7FFF) == 0x7FFF; }
+bool IsInfinite(long double x)
+{
+    return (X87::BitsOf(x).signExponent & 0x7FFF) == 0x7FFF;
+}
 
 // All digits of the number taken as one integer. Up to 2^64 it is an exact
 // integer; past that it is an extended value and the x87 unit works under the
@@ -85,7 +91,8 @@ bool ScaleDigits(const DigitValue& digits, std::int64_t scale, long double& out)
     if (!digits.IsWide()) {
         if (exactPower) {
             // 1 <= integer < 2^64 and |scale| <= 27: always a normal number.
-            const Exact::Significand p = Exact::ScaleByExactPowerOfTen(digits.Exact(), 0, static_cast<int>(scale));
+            const Exact::Significand p =
+                Exact::ScaleByExactPowerOfTen(digits.Exact(), 0, static_cast<int>(scale));
             out = X87::FromBits(static_cast<std::uint16_t>(p.exponent + 63 + 16383), p.bits);
             return true;
         }
@@ -94,7 +101,8 @@ bool ScaleDigits(const DigitValue& digits, std::int64_t scale, long double& out)
     const long double m = digits.Extended();
     if (IsInfinite(m)) return false;
     if (exactPower) {
-        out = scale >= 0 ? X87::Mul(m, ExactPowersOfTen[scale]) : X87::Div(m, ExactPowersOfTen[-scale]);
+        out = scale >= 0 ? X87::Mul(m, ExactPowersOfTen[scale])
+                         : X87::Div(m, ExactPowersOfTen[-scale]);
         return !IsInfinite(out);
     }
     // m is a whole number of at least 2^64: significand × 2^(exponent − 63).
@@ -110,7 +118,7 @@ long double WithSign(long double magnitude, bool negative)
     return X87::FromBits(static_cast<std::uint16_t>(bits.signExponent | 0x8000), bits.significand);
 }
 
-} // namespace
+}  // namespace
 
 Extended ParseReal(std::string_view text, char32_t separator)
 {
@@ -157,15 +165,17 @@ Extended ParseReal(std::string_view text, char32_t separator)
         }
         // Digits are taken until the value reaches 500; a further digit is
         // left in the text and rejects it below.
-        for (; i < n && IsDigit(text[i]) && exponent < 500; ++i) exponent = exponent * 10 + (text[i] - '0');
+        for (; i < n && IsDigit(text[i]) && exponent < 500; ++i)
+            exponent = exponent * 10 + (text[i] - '0');
         if (negativeExponent) exponent = -exponent;
     }
     while (i < n && text[i] == ' ') ++i;
     if (i != n) RejectReal(text);
 
     long double magnitude = 0.0L;
-    if (!digits.IsZero() && !ScaleDigits(digits, exponent - fractionDigits, magnitude)) RejectReal(text);
+    if (!digits.IsZero() && !ScaleDigits(digits, exponent - fractionDigits, magnitude))
+        RejectReal(text);
     return WithSign(magnitude, negative);
 }
 
-} // namespace Numbers
+}  // namespace Numbers

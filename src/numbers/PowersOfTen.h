@@ -12,4 +12,4 @@ inline constexpr long double ExactPowersOfTen[LargestExactPowerOfTen + 1] = {
     1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
 };
 
-} // namespace Numbers
+}  // namespace Numbers

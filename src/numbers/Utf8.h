@@ -17,7 +17,8 @@ constexpr Utf8Char EncodeUtf8(char32_t c)
     if (c > 0x10FFFF) c = 0xFFFD;
     if (c < 0x80) return {{static_cast<char>(c), 0, 0, 0}, 1};
     if (c < 0x800)
-        return {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0, 0}, 2};
+        return {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0, 0},
+                2};
     if (c < 0x10000)
         return {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
                  static_cast<char>(0x80 | (c & 0x3F)), 0},
@@ -27,4 +28,4 @@ constexpr Utf8Char EncodeUtf8(char32_t c)
             4};
 }
 
-} // namespace Numbers
+}  // namespace Numbers

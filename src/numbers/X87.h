@@ -192,4 +192,4 @@ inline long double FromBits(std::uint16_t signExponent, std::uint64_t significan
     return x;
 }
 
-} // namespace Numbers::X87
+}  // namespace Numbers::X87

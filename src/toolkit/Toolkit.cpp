@@ -9,15 +9,15 @@
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QGridLayout>
-#include <QHash>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
@@ -37,21 +37,25 @@ TApplication* Application = nullptr;
 
 namespace {
 
-QString ToQString(std::string_view text) {
+QString ToQString(std::string_view text)
+{
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string ToStdString(const QString& text) {
+std::string ToStdString(const QString& text)
+{
     return text.toStdString();
 }
 
 // Reported for an error that is not a std::exception.
-const std::runtime_error& UnknownError() {
+const std::runtime_error& UnknownError()
+{
     static const std::runtime_error error("Unknown exception");
     return error;
 }
 
-void ReportOrRethrow(const std::function<void()>& handler) {
+void ReportOrRethrow(const std::function<void()>& handler)
+{
     if (Application != nullptr) {
         Application->Guard(handler);
     } else {
@@ -63,7 +67,8 @@ constexpr int ModalResultCancel = 2;
 
 // The window that has the keyboard focus; Qt's widget side can lag behind the
 // platform's focus window for a moment after a popup closes.
-QWidget* ActiveWindow() {
+QWidget* ActiveWindow()
+{
     if (QWidget* active = QApplication::activeWindow()) return active;
     QWindow* focused = QGuiApplication::focusWindow();
     if (focused == nullptr) return nullptr;
@@ -75,15 +80,18 @@ QWidget* ActiveWindow() {
 
 // The numbers module's errors carry their whole message, which can hold a NUL
 // (a typed text); what() ends there.
-std::string MessageOf(const std::exception& error) {
-    if (const auto* numbers = dynamic_cast<const Numbers::Exception*>(&error)) return numbers->Message();
+std::string MessageOf(const std::exception& error)
+{
+    if (const auto* numbers = dynamic_cast<const Numbers::Exception*>(&error))
+        return numbers->Message();
     return error.what();
 }
 
 // The box grows with its text; a text too long for half the screen is shown
 // in a scrolled panel of that size instead, wrapped anywhere, so that the box
 // and its OK button stay on the screen.
-void KeepWithinScreen(QMessageBox& box) {
+void KeepWithinScreen(QMessageBox& box)
+{
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     QScreen* screen = box.screen();
@@ -119,12 +127,14 @@ void KeepWithinScreen(QMessageBox& box) {
 class FontMeasures {
 public:
     explicit FontMeasures(const QFont& font)
-        : font_(font), metrics_(font), lineHeight_(metrics_.height()) {}
+        : font_(font), metrics_(font), lineHeight_(metrics_.height())
+    {}
 
     bool Measures(const QFont& font) const { return font_ == font; }
     int LineHeight() const { return lineHeight_; }
 
-    int Advance(const QString& text) {
+    int Advance(const QString& text)
+    {
         if (const auto known = advances_.constFind(text); known != advances_.cend()) return *known;
         const int advance = metrics_.horizontalAdvance(text);
         // Results shown over a long session would otherwise pile up.
@@ -145,7 +155,8 @@ private:
 class SharedFontMeasures {
 public:
     // Null for a font sized in points, whose pixels depend on the screen.
-    FontMeasures* For(const QFont& font) {
+    FontMeasures* For(const QFont& font)
+    {
         if (font.pixelSize() <= 0) return nullptr;
         for (const auto& measures : fonts_)
             if (measures->Measures(font)) return measures.get();
@@ -165,7 +176,8 @@ SharedFontMeasures* sharedFontMeasures = nullptr;
 class MeasuresOf {
 public:
     explicit MeasuresOf(const QFont& font)
-        : shared_(sharedFontMeasures ? sharedFontMeasures->For(font) : nullptr) {
+        : shared_(sharedFontMeasures ? sharedFontMeasures->For(font) : nullptr)
+    {
         if (shared_ == nullptr) own_.emplace(font);
     }
     FontMeasures* operator->() { return shared_ ? shared_ : &*own_; }
@@ -175,7 +187,7 @@ private:
     std::optional<FontMeasures> own_;
 };
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -184,18 +196,21 @@ namespace {
 // two); the condensed DejaVu is nearly as close where it is missing. The font
 // names the one family installed: each further family of a font is one more
 // fontconfig search when the font is first used, a millisecond at start.
-QString WindowFontFamily() {
+QString WindowFontFamily()
+{
     const QStringList installed = QFontDatabase::families();
-    for (const QString family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed"),
-                                 QStringLiteral("DejaVu Sans")}) {
+    for (const QString family :
+         {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed"),
+          QStringLiteral("DejaVu Sans")}) {
         if (installed.contains(family, Qt::CaseInsensitive)) return family;
     }
     return QStringLiteral("Sans Serif");
 }
 
-} // namespace
+}  // namespace
 
-QFont WindowFont(int pixelHeight) {
+QFont WindowFont(int pixelHeight)
+{
     static const QString family = WindowFontFamily();
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
@@ -205,7 +220,8 @@ QFont WindowFont(int pixelHeight) {
 
 // ---- TLabel ----------------------------------------------------------------------
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+TLabel::TLabel(QWidget* parent) : QLabel(parent)
+{
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setFocusPolicy(Qt::NoFocus);
@@ -214,39 +230,46 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setIndent(0);
 }
 
-std::string TLabel::Caption() const {
+std::string TLabel::Caption() const
+{
     return ToStdString(text());
 }
 
-void TLabel::SetCaption(std::string_view caption) {
+void TLabel::SetCaption(std::string_view caption)
+{
     setText(ToQString(caption));
     AdjustSize();
 }
 
-void TLabel::SetWordWrap(bool on) {
+void TLabel::SetWordWrap(bool on)
+{
     wordWrap_ = on;
     setWordWrap(on);
     AdjustSize();
 }
 
-bool TLabel::WordWrap() const {
+bool TLabel::WordWrap() const
+{
     return wordWrap_;
 }
 
-void TLabel::SetStoredGeometry(int left, int top, int width, int height) {
+void TLabel::SetStoredGeometry(int left, int top, int width, int height)
+{
     storedWidth_ = width;
     storedHeight_ = height;
     setGeometry(left, top, width, height);
     AdjustSize();
 }
 
-bool TLabel::event(QEvent* event) {
+bool TLabel::event(QEvent* event)
+{
     const bool handled = QLabel::event(event);
     if (event->type() == QEvent::Polish && sizePending_) AdjustSize();
     return handled;
 }
 
-void TLabel::changeEvent(QEvent* event) {
+void TLabel::changeEvent(QEvent* event)
+{
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) AdjustSize();
 }
@@ -255,7 +278,8 @@ void TLabel::changeEvent(QEvent* event) {
 // stored width; a word wider than that stands on a line of its own. Qt's own
 // wrapping also counts the overhang of the last glyph and would break
 // captions that fit.
-QStringList TLabel::WrappedLines() const {
+QStringList TLabel::WrappedLines() const
+{
     MeasuresOf metrics(font());
     QStringList lines;
     for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
@@ -280,7 +304,8 @@ QStringList TLabel::WrappedLines() const {
 // Measuring a caption loads the glyphs of its letters, which for every label
 // of the five hidden windows would take milliseconds at start; a label waits
 // until it is polished.
-void TLabel::AdjustSize() {
+void TLabel::AdjustSize()
+{
     sizePending_ = !testAttribute(Qt::WA_WState_Polished);
     if (sizePending_) return;
     MeasuresOf metrics(font());
@@ -294,7 +319,8 @@ void TLabel::AdjustSize() {
     resize(width, metrics->LineHeight() * static_cast<int>(lines.size()));
 }
 
-void TLabel::paintEvent(QPaintEvent* event) {
+void TLabel::paintEvent(QPaintEvent* event)
+{
     if (!wordWrap_) {
         QLabel::paintEvent(event);
         return;
@@ -304,30 +330,35 @@ void TLabel::paintEvent(QPaintEvent* event) {
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
     int top = 0;
     for (const QString& line : WrappedLines()) {
-        style()->drawItemText(&painter, QRect(0, top, width(), lineHeight), int(horizontal | Qt::AlignTop),
-                              palette(), isEnabled(), line, foregroundRole());
+        style()->drawItemText(&painter, QRect(0, top, width(), lineHeight),
+                              int(horizontal | Qt::AlignTop), palette(), isEnabled(), line,
+                              foregroundRole());
         top += lineHeight;
     }
 }
 
 // ---- TEdit -------------------------------------------------------------------------
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+{
     setMaxLength(std::numeric_limits<int>::max());
     setFrame(true);
 }
 
-std::string TEdit::Text() const {
+std::string TEdit::Text() const
+{
     return ToStdString(text());
 }
 
-void TEdit::SetText(std::string_view text) {
+void TEdit::SetText(std::string_view text)
+{
     setText(ToQString(text));
 }
 
 // ---- TButton ----------------------------------------------------------------------
 
-TButton::TButton(QWidget* parent) : QPushButton(parent) {
+TButton::TButton(QWidget* parent) : QPushButton(parent)
+{
     setAutoDefault(false);
     setDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
@@ -335,21 +366,25 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
     });
 }
 
-std::string TButton::Caption() const {
+std::string TButton::Caption() const
+{
     return ToStdString(text());
 }
 
-void TButton::SetOnClick(std::function<void()> handler) {
+void TButton::SetOnClick(std::function<void()> handler)
+{
     onClick_ = std::move(handler);
 }
 
-void TButton::Click() {
+void TButton::Click()
+{
     click();
 }
 
 // ---- TComboBox --------------------------------------------------------------------
 
-TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
+{
     setEditable(true);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
@@ -364,11 +399,13 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this](int index) { itemIndex_ = index; });
 }
 
-int TComboBox::ItemIndex() const {
+int TComboBox::ItemIndex() const
+{
     return itemIndex_;
 }
 
-void TComboBox::SetItemIndex(int index) {
+void TComboBox::SetItemIndex(int index)
+{
     if (index < 0 || index >= count()) {
         itemIndex_ = -1;
         settingText_ = true;
@@ -380,17 +417,20 @@ void TComboBox::SetItemIndex(int index) {
     SelectEntry(index);
 }
 
-std::string TComboBox::Text() const {
+std::string TComboBox::Text() const
+{
     return ToStdString(currentText());
 }
 
-void TComboBox::SetEditText(const QString& text) {
+void TComboBox::SetEditText(const QString& text)
+{
     settingText_ = true;
     lineEdit()->setText(text);
     settingText_ = false;
 }
 
-void TComboBox::SelectEntry(int index) {
+void TComboBox::SelectEntry(int index)
+{
     itemIndex_ = index;
     settingText_ = true;
     setCurrentIndex(index);
@@ -398,7 +438,8 @@ void TComboBox::SelectEntry(int index) {
     settingText_ = false;
 }
 
-void TComboBox::StepSelection(int step) {
+void TComboBox::StepSelection(int step)
+{
     const int last = count() - 1;
     if (last < 0) return;
     const int next = itemIndex_ < 0 ? 0 : std::clamp(itemIndex_ + step, 0, last);
@@ -409,7 +450,8 @@ void TComboBox::StepSelection(int step) {
 // The text typed so far is what lies before the highlighted part (or the
 // caret) followed by the new character; typing in the middle of the text is
 // plain editing.
-bool TComboBox::CompleteTyping(const QString& typed) {
+bool TComboBox::CompleteTyping(const QString& typed)
+{
     QLineEdit* edit = lineEdit();
     const QString text = edit->text();
     const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
@@ -427,7 +469,8 @@ bool TComboBox::CompleteTyping(const QString& typed) {
     return false;
 }
 
-void TComboBox::keyPressEvent(QKeyEvent* event) {
+void TComboBox::keyPressEvent(QKeyEvent* event)
+{
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     const bool plain = modifiers == Qt::NoModifier;
@@ -449,12 +492,11 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
         QComboBox::keyPressEvent(event);
         itemIndex_ = -1;
         return;
-    default:
-        break;
+    default: break;
     }
     const QString typed = event->text();
-    const bool printable = !typed.isEmpty() &&
-                           std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
+    const bool printable = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(),
+                                                           [](QChar c) { return c.isPrint(); });
     if (plain && printable && CompleteTyping(typed)) {
         event->accept();
         return;
@@ -462,7 +504,8 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
 }
 
-void TComboBox::wheelEvent(QWheelEvent* event) {
+void TComboBox::wheelEvent(QWheelEvent* event)
+{
     if (!hasFocus() || event->angleDelta().y() == 0) {
         event->ignore();
         return;
@@ -473,7 +516,8 @@ void TComboBox::wheelEvent(QWheelEvent* event) {
 
 // ---- TRichEdit --------------------------------------------------------------------
 
-TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
+TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent)
+{
     setAcceptRichText(false);
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -490,25 +534,29 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
     FollowWindowColours();
 }
 
-std::string TRichEdit::Text() const {
+std::string TRichEdit::Text() const
+{
     return ToStdString(toPlainText());
 }
 
-void TRichEdit::SetLines(const std::vector<std::string_view>& lines) {
+void TRichEdit::SetLines(const std::vector<std::string_view>& lines)
+{
     QStringList text;
     text.reserve(static_cast<qsizetype>(lines.size()));
     for (std::string_view line : lines) text.append(ToQString(line));
     setPlainText(text.join(QLatin1Char('\n')));
 }
 
-void TRichEdit::changeEvent(QEvent* event) {
+void TRichEdit::changeEvent(QEvent* event)
+{
     QTextEdit::changeEvent(event);
     if (event->type() == QEvent::ApplicationPaletteChange) FollowWindowColours();
 }
 
 // The panel reads as part of the window: the button-face background with the
 // window's text colour, from the desktop's palette.
-void TRichEdit::FollowWindowColours() {
+void TRichEdit::FollowWindowColours()
+{
     QPalette colours = palette();
     const QPalette desktop = parentWidget() ? parentWidget()->palette() : QApplication::palette();
     colours.setColor(QPalette::Base, desktop.color(QPalette::Button));
@@ -522,7 +570,8 @@ class TForm::ModalLoop : public QEventLoop {};
 
 TForm::TForm()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+{
     setAttribute(Qt::WA_DeleteOnClose, false);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -532,15 +581,18 @@ TForm::TForm()
 
 TForm::~TForm() = default;
 
-std::string TForm::Caption() const {
+std::string TForm::Caption() const
+{
     return ToStdString(windowTitle());
 }
 
-bool TForm::IsModalShowing() const {
+bool TForm::IsModalShowing() const
+{
     return modalShowing_;
 }
 
-int TForm::ShowModal() {
+int TForm::ShowModal()
+{
     if (isVisible() || modalShowing_) throw std::logic_error("Cannot make a visible window modal");
 
     QPointer<QWidget> previous = ActiveWindow();
@@ -577,24 +629,28 @@ int TForm::ShowModal() {
     return ModalResultCancel;
 }
 
-void TForm::setVisible(bool visible) {
+void TForm::setVisible(bool visible)
+{
     if (visible && !isVisible() && onShow_) ReportOrRethrow(onShow_);
     QWidget::setVisible(visible);
 }
 
-void TForm::showEvent(QShowEvent* event) {
+void TForm::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     if (!framePlaced_) QTimer::singleShot(0, this, [this] { PlaceFrame(); });
 }
 
-void TForm::moveEvent(QMoveEvent* event) {
+void TForm::moveEvent(QMoveEvent* event)
+{
     QWidget::moveEvent(event);
     if (!framePlaced_ && isVisible()) PlaceFrame();
 }
 
 // The stored place and size are those of the outer frame; the frame's
 // margins are known only once the window manager has framed the window.
-void TForm::PlaceFrame() {
+void TForm::PlaceFrame()
+{
     const QRect frame = frameGeometry();
     const QRect client = geometry();
     const QSize margins = frame.size() - client.size();
@@ -604,25 +660,28 @@ void TForm::PlaceFrame() {
     move(designedFrame_.topLeft());
 }
 
-void TForm::closeEvent(QCloseEvent* event) {
+void TForm::closeEvent(QCloseEvent* event)
+{
     event->accept();
     if (modalShowing_ && loop_) loop_->exit(ModalResultCancel);
     if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
 }
 
-void TForm::changeEvent(QEvent* event) {
+void TForm::changeEvent(QEvent* event)
+{
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || activatedBefore_) return;
     activatedBefore_ = true;
     if (QWidget* first = FirstInTabOrder()) first->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-QWidget* TForm::FirstInTabOrder() const {
+QWidget* TForm::FirstInTabOrder() const
+{
     return tabOrder_.empty() ? nullptr : tabOrder_.front().second;
 }
 
-void TForm::ApplyWindowSettings(std::string_view caption, int left, int top, int width,
-                                int height) {
+void TForm::ApplyWindowSettings(std::string_view caption, int left, int top, int width, int height)
+{
     setWindowTitle(ToQString(caption));
     designedFrame_ = QRect(left, top, width, height);
     move(left, top);
@@ -630,7 +689,8 @@ void TForm::ApplyWindowSettings(std::string_view caption, int left, int top, int
 }
 
 TLabel* TForm::AddLabel(int left, int top, int width, int height, std::string_view caption,
-                        int fontHeight, bool wordWrap, TAlignment alignment) {
+                        int fontHeight, bool wordWrap, TAlignment alignment)
+{
     auto* label = new TLabel(this);
     if (fontHeight > 0) {
         QFont own = font();
@@ -648,7 +708,8 @@ TLabel* TForm::AddLabel(int left, int top, int width, int height, std::string_vi
     return label;
 }
 
-TEdit* TForm::AddEdit(int left, int top, int width, int height, std::string_view text) {
+TEdit* TForm::AddEdit(int left, int top, int width, int height, std::string_view text)
+{
     auto* edit = new TEdit(this);
     edit->SetText(text);
     edit->setGeometry(left, top, width, height);
@@ -656,7 +717,8 @@ TEdit* TForm::AddEdit(int left, int top, int width, int height, std::string_view
 }
 
 TButton* TForm::AddButton(int left, int top, int width, int height, std::string_view caption,
-                          std::function<void()> onClick) {
+                          std::function<void()> onClick)
+{
     auto* button = new TButton(this);
     button->setText(ToQString(caption));
     button->SetOnClick(std::move(onClick));
@@ -666,7 +728,8 @@ TButton* TForm::AddButton(int left, int top, int width, int height, std::string_
 
 TComboBox* TForm::AddComboBox(int left, int top, int width, int height,
                               const std::vector<std::string_view>& items, int itemHeight,
-                              int dropDownCount) {
+                              int dropDownCount)
+{
     (void)itemHeight;  // the list's rows take the height of the window font's text
     auto* combo = new TComboBox(this);
     for (std::string_view item : items) combo->addItem(ToQString(item));
@@ -677,7 +740,8 @@ TComboBox* TForm::AddComboBox(int left, int top, int width, int height,
 }
 
 TRichEdit* TForm::AddRichEdit(int left, int top, int width, int height,
-                              const std::vector<std::string_view>& lines) {
+                              const std::vector<std::string_view>& lines)
+{
     auto* panel = new TRichEdit(this);
     panel->SetLines(lines);
     panel->setGeometry(left, top, width, height);
@@ -695,7 +759,8 @@ class SelectableOnPointer : public QObject {
 public:
     using QObject::QObject;
 
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonPress) {
             auto* label = static_cast<QLabel*>(watched);
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -706,10 +771,10 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
-void TForm::SetAccessibility(QWidget* control, std::string_view name,
-                             std::string_view description) {
+void TForm::SetAccessibility(QWidget* control, std::string_view name, std::string_view description)
+{
     if (control == nullptr) return;
     if (!name.empty()) control->setAccessibleName(ToQString(name));
     if (!description.empty()) control->setAccessibleDescription(ToQString(description));
@@ -719,12 +784,14 @@ void TForm::SetAccessibility(QWidget* control, std::string_view name,
         label->installEventFilter(new SelectableOnPointer(label));
 }
 
-void TForm::SetTabOrder(QWidget* control, int tabOrder) {
+void TForm::SetTabOrder(QWidget* control, int tabOrder)
+{
     if (control == nullptr || tabOrder < 0) return;
     tabOrder_.emplace_back(tabOrder, control);
 }
 
-void TForm::FinishLayout() {
+void TForm::FinishLayout()
+{
     std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
@@ -742,7 +809,8 @@ class GuardedApplication : public QApplication {
 public:
     using QApplication::QApplication;
 
-    bool notify(QObject* receiver, QEvent* event) override {
+    bool notify(QObject* receiver, QEvent* event) override
+    {
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
@@ -754,7 +822,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 struct TApplication::Impl {
     std::unique_ptr<GuardedApplication> app;
@@ -764,7 +832,8 @@ struct TApplication::Impl {
     std::vector<TForm*> forms;
 };
 
-TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl>())
+{
     impl_->title = TitleFromPath(argc > 0 && argv[0] != nullptr ? argv[0] : "");
     impl_->app = std::make_unique<GuardedApplication>(argc, argv);
     Numbers::ResetFloatEnvironment();
@@ -784,7 +853,8 @@ TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl
     Application = this;
 }
 
-TApplication::~TApplication() {
+TApplication::~TApplication()
+{
     for (auto form = impl_->forms.rbegin(); form != impl_->forms.rend(); ++form) delete *form;
     impl_->forms.clear();
     if (impl_->translator) QCoreApplication::removeTranslator(impl_->translator.get());
@@ -795,23 +865,28 @@ TApplication::~TApplication() {
     impl_->app.reset();
 }
 
-std::string TApplication::Title() const {
+std::string TApplication::Title() const
+{
     return impl_->title;
 }
 
-void TApplication::AddForm(TForm* form) {
+void TApplication::AddForm(TForm* form)
+{
     impl_->forms.push_back(form);
 }
 
-TForm* TApplication::MainForm() const {
+TForm* TApplication::MainForm() const
+{
     return impl_->forms.empty() ? nullptr : impl_->forms.front();
 }
 
-const std::vector<TForm*>& TApplication::Forms() const {
+const std::vector<TForm*>& TApplication::Forms() const
+{
     return impl_->forms;
 }
 
-int TApplication::Run() {
+int TApplication::Run()
+{
     // Every window was built hidden, and each widget asked to be polished on
     // the next turn of the loop, before the main window's first frame. A
     // widget is polished anyway when it is first shown; the others wait.
@@ -820,13 +895,15 @@ int TApplication::Run() {
     return QApplication::exec();
 }
 
-void TApplication::Terminate() {
+void TApplication::Terminate()
+{
     // Exiting the application ends every running event loop, the nested
     // modal ones first as their calls unwind.
     QCoreApplication::exit(0);
 }
 
-void TApplication::Guard(const std::function<void()>& handler) {
+void TApplication::Guard(const std::function<void()>& handler)
+{
     try {
         handler();
     } catch (const std::exception& error) {
@@ -836,7 +913,8 @@ void TApplication::Guard(const std::function<void()>& handler) {
     }
 }
 
-void TApplication::ShowException(const std::exception& error) {
+void TApplication::ShowException(const std::exception& error)
+{
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 
@@ -860,7 +938,8 @@ void TApplication::ShowException(const std::exception& error) {
     }
 }
 
-std::string TApplication::TitleFromPath(std::string_view path) {
+std::string TApplication::TitleFromPath(std::string_view path)
+{
     QString name = ToQString(path);
     name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
     const qsizetype stop = name.indexOf(QLatin1Char('.'));
@@ -871,11 +950,12 @@ std::string TApplication::TitleFromPath(std::string_view path) {
 
 // In UTF-8 every byte of a character beyond ASCII is above the code of ".",
 // so the last byte decides for the last character.
-std::string TApplication::WithFullStop(std::string message) {
+std::string TApplication::WithFullStop(std::string message)
+{
     if (message.empty()) return message;
     const auto last = static_cast<unsigned char>(message.back());
     if (last > static_cast<unsigned char>('.')) message += '.';
     return message;
 }
 
-} // namespace Toolkit
+}  // namespace Toolkit

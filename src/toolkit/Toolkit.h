@@ -11,10 +11,10 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
-#include <QRect>
-#include <QStringList>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
+#include <QStringList>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -84,7 +84,7 @@ public:
     explicit TButton(QWidget* parent);
     std::string Caption() const;
     void SetOnClick(std::function<void()> handler);
-    void Click(); // as a user's click
+    void Click();  // as a user's click
 
 private:
     std::function<void()> onClick_;
@@ -139,23 +139,23 @@ static_assert(std::is_nothrow_default_constructible_v<std::vector<std::string_vi
 
 template <class Form>
 struct TControlOptions {
-    int FontHeight = 0;                 // character height in pixels; 0: the window font
-    bool WordWrap = false;              // labels
+    int FontHeight = 0;     // character height in pixels; 0: the window font
+    bool WordWrap = false;  // labels
     TAlignment Alignment = TAlignment::taLeftJustify;
-    int TabOrder = -1;                  // -1: takes no focus (labels)
-    void (Form::*OnClick)() = nullptr;  // buttons
+    int TabOrder = -1;                         // -1: takes no focus (labels)
+    void (Form::*OnClick)() = nullptr;         // buttons
     std::vector<std::string_view> Items = {};  // drop-down list entries
     int ItemHeight = 0;
     int DropDownCount = 8;
     std::vector<std::string_view> Lines = {};  // the panel's lines
-    std::string_view AccessibleName = {};        // for screen readers; nothing visible changes
+    std::string_view AccessibleName = {};      // for screen readers; nothing visible changes
     std::string_view AccessibleDescription = {};
 };
 
 template <class Form>
 struct TControlRow {
-    using Member = std::variant<TLabel* Form::*, TEdit* Form::*, TButton* Form::*,
-                                TComboBox* Form::*, TRichEdit* Form::*>;
+    using Member = std::variant<TLabel * Form::*, TEdit * Form::*, TButton * Form::*,
+                                TComboBox * Form::*, TRichEdit * Form::*>;
     Member Control;
     int Left, Top, Width, Height;
     std::string_view Text;  // a label's or button's caption; an edit's text
@@ -244,7 +244,8 @@ public:
 
     // Creates a window hidden; the first one created is the main window.
     template <class F>
-    void CreateForm(F*& reference) {
+    void CreateForm(F*& reference)
+    {
         reference = new F();
         AddForm(reference);
     }
@@ -281,28 +282,28 @@ extern TApplication* Application;
 // ---- CreateFromLayout -------------------------------------------------------------
 
 template <class Form>
-void TForm::CreateFromLayout(const TFormLayout<Form>& layout) {
+void TForm::CreateFromLayout(const TFormLayout<Form>& layout)
+{
     Form* self = static_cast<Form*>(this);
     ApplyWindowSettings(layout.Caption, layout.Left, layout.Top, layout.Width, layout.Height);
     for (const TControlRow<Form>& row : layout.Controls) {
         const auto& o = row.Options;
         QWidget* created = nullptr;
-        if (auto m = std::get_if<TLabel* Form::*>(&row.Control)) {
-            created = self->**m = AddLabel(row.Left, row.Top, row.Width, row.Height, row.Text,
-                                           o.FontHeight, o.WordWrap, o.Alignment);
-        } else if (auto m = std::get_if<TEdit* Form::*>(&row.Control)) {
-            created = self->**m = AddEdit(row.Left, row.Top, row.Width, row.Height, row.Text);
-        } else if (auto m = std::get_if<TButton* Form::*>(&row.Control)) {
+        if (auto m = std::get_if<TLabel * Form::*>(&row.Control)) {
+            created = self->** m = AddLabel(row.Left, row.Top, row.Width, row.Height, row.Text,
+                                            o.FontHeight, o.WordWrap, o.Alignment);
+        } else if (auto m = std::get_if<TEdit * Form::*>(&row.Control)) {
+            created = self->** m = AddEdit(row.Left, row.Top, row.Width, row.Height, row.Text);
+        } else if (auto m = std::get_if<TButton * Form::*>(&row.Control)) {
             std::function<void()> click;
             if (o.OnClick) click = [self, h = o.OnClick] { (self->*h)(); };
-            created = self->**m =
-                AddButton(row.Left, row.Top, row.Width, row.Height, row.Text, std::move(click));
-        } else if (auto m = std::get_if<TComboBox* Form::*>(&row.Control)) {
-            created = self->**m = AddComboBox(row.Left, row.Top, row.Width, row.Height, o.Items,
-                                              o.ItemHeight, o.DropDownCount);
-        } else if (auto m = std::get_if<TRichEdit* Form::*>(&row.Control)) {
-            created = self->**m =
-                AddRichEdit(row.Left, row.Top, row.Width, row.Height, o.Lines);
+            created = self->** m = AddButton(row.Left, row.Top, row.Width, row.Height, row.Text,
+                                             std::move(click));
+        } else if (auto m = std::get_if<TComboBox * Form::*>(&row.Control)) {
+            created = self->** m = AddComboBox(row.Left, row.Top, row.Width, row.Height, o.Items,
+                                               o.ItemHeight, o.DropDownCount);
+        } else if (auto m = std::get_if<TRichEdit * Form::*>(&row.Control)) {
+            created = self->** m = AddRichEdit(row.Left, row.Top, row.Width, row.Height, o.Lines);
         }
         SetAccessibility(created, o.AccessibleName, o.AccessibleDescription);
         SetTabOrder(created, o.TabOrder);
@@ -311,4 +312,4 @@ void TForm::CreateFromLayout(const TFormLayout<Form>& layout) {
     FinishLayout();
 }
 
-} // namespace Toolkit
+}  // namespace Toolkit

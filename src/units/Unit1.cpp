@@ -26,26 +26,35 @@ const std::vector<std::string_view> SectionEntries = {
 
 const Toolkit::TFormLayout<TForm1> Layout = {
     .Caption = "Расчет экономической части",
-    .Left = 209, .Top = 118, .Width = 394, .Height = 213,
-    .Controls = {
-        {&TForm1::Label1, 56, 48, 140, 20, "Выберите раздел:", Options{.FontHeight = 16}},
-        {&TForm1::ComboBox1, 56, 80, 273, 21, "",
-         Options{.TabOrder = 0, .Items = SectionEntries, .ItemHeight = 13, .DropDownCount = 8,
-                 .AccessibleName = "Выберите раздел:"}},
-        {&TForm1::Button1, 248, 136, 75, 25, "Открыть",
-         Options{.TabOrder = 1, .OnClick = &TForm1::Button1Click}},
-    },
+    .Left = 209,
+    .Top = 118,
+    .Width = 394,
+    .Height = 213,
+    .Controls =
+        {
+            {&TForm1::Label1, 56, 48, 140, 20, "Выберите раздел:", Options{.FontHeight = 16}},
+            {&TForm1::ComboBox1, 56, 80, 273, 21, "",
+             Options{.TabOrder = 0,
+                     .Items = SectionEntries,
+                     .ItemHeight = 13,
+                     .DropDownCount = 8,
+                     .AccessibleName = "Выберите раздел:"}},
+            {&TForm1::Button1, 248, 136, 75, 25, "Открыть",
+             Options{.TabOrder = 1, .OnClick = &TForm1::Button1Click}},
+        },
 };
 
-} // namespace
+}  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1()
+{
     CreateFromLayout(Layout);
 }
 
 // The index is read again before each showing; the chooser is disabled while
 // a section is open, so one click opens at most one window.
-void TForm1::Button1Click() {
+void TForm1::Button1Click()
+{
     if (ComboBox1->ItemIndex() == 0) Form2->ShowModal();
     if (ComboBox1->ItemIndex() == 1) Form3->ShowModal();
     if (ComboBox1->ItemIndex() == 2) Form4->ShowModal();

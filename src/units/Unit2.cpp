@@ -21,7 +21,7 @@ constexpr std::string_view Placeholder = "-------";
 const std::vector<std::string_view> PanelLines = {
     "Расчет трудоемкости разработки ИС, Tpi, чел-дн., ведется по формуле",
     "",
-    "Tpi = ti* Ri*KBH*S                         (1.1)", // 25 blanks before the number
+    "Tpi = ti* Ri*KBH*S                         (1.1)",  // 25 blanks before the number
     "",
     "где ti - продолжительность выполнения i - ой работы, дней;",
     "Ri - общее число инженеров - программистов, выполнивших i - ую работу, ",
@@ -30,13 +30,14 @@ const std::vector<std::string_view> PanelLines = {
     "S - количество рабочих смен. ",
     "В данном случае принимаем КВН= 1, так как планируется стопроцентное ",
     "выполнение норм.",
-    "Принимаем S=l (инженеры-программисты обычно работают в одну смену). ", // "S=l": the Latin small letter l
+    "Принимаем S=l (инженеры-программисты обычно работают в одну смену). ",  // "S=l": the Latin
+                                                                             // small letter l
     "Это объясняется тем, что программирование и создание информационного ",
     "обеспечения - сложный творческий процесс и трудно (а в большинстве ",
     "случаев невозможно) передавать свои идеи «сменщику».",
     "С учетом вышесказанного формула (1.1) примет вид",
-    " ", // a single blank
-    "Tpi = ti*Ri                              (1.2)", // 30 blanks before the number
+    " ",                                               // a single blank
+    "Tpi = ti*Ri                              (1.2)",  // 30 blanks before the number
     "",
 };
 
@@ -68,125 +69,138 @@ constexpr std::array<std::string_view, 11> ResultDescriptions = {
 };
 
 // Creation order. Header "i", "Ri" and "Tpi" are Latin letters.
-const Toolkit::TFormLayout<TForm2> Layout = {
-    .Caption = "Расчет рудоемкости разработки ИС",
-    .Left = 247, .Top = 123, .Width = 600, .Height = 813,
-    .Controls = {
-        {&TForm2::Label1, 8, 8, 15, 20, "№", Options{.FontHeight = 16, .WordWrap = true}},
-        {&TForm2::Label2, 32, 8, 79, 26, "Наименование работы", Options{.WordWrap = true}},
-        {&TForm2::Label3, 152, 8, 122, 26, "Продолжительность выполнения i-ой работы",
-         Options{.WordWrap = true}},
-        {&TForm2::Label4, 288, 8, 145, 52, "Общее число инженеров-программистов, выполняющих i-ую работу, чел(Ri)",
-         Options{.WordWrap = true}},
-        {&TForm2::Label5, 456, 8, 83, 39, "Трудоемкость разработки ИС, чел-дн(Tpi)",
-         Options{.WordWrap = true}},
-        {&TForm2::Label6, 8, 72, 6, 13, "1", Options{.WordWrap = true}},
-        {&TForm2::Label7, 8, 136, 6, 13, "2", Options{.WordWrap = true}},
-        {&TForm2::Label8, 8, 192, 6, 13, "3", Options{.WordWrap = true}},
-        {&TForm2::Label9, 8, 240, 6, 13, "4", Options{.WordWrap = true}},
-        {&TForm2::Label10, 8, 272, 6, 13, "5", Options{.WordWrap = true}},
-        {&TForm2::Label11, 8, 304, 6, 13, "6", Options{.WordWrap = true}},
-        {&TForm2::Label12, 8, 336, 6, 13, "7", Options{.WordWrap = true}},
-        {&TForm2::Label13, 8, 376, 6, 13, "8", Options{.WordWrap = true}},
-        {&TForm2::Label14, 8, 408, 6, 13, "9", Options{.WordWrap = true}},
-        {&TForm2::Label15, 8, 448, 12, 13, "10", Options{.WordWrap = true}},
-        {&TForm2::Label16, 32, 56, 105, 52, "Исследование предметной области и объекта информации",
-         Options{.WordWrap = true}},
-        {&TForm2::Label17, 32, 120, 105, 39, "Постановка задачи, определение требований",
-         Options{.WordWrap = true}},
-        {&TForm2::Label18, 32, 176, 93, 39, "Проектирование информационного обеспечения",
-         Options{.WordWrap = true}},
-        {&TForm2::Label19, 32, 224, 85, 39, "Разработка математической модели",
-         Options{.WordWrap = true}},
-        {&TForm2::Label20, 32, 272, 68, 13, "Создание БД", Options{.WordWrap = true}},
-        {&TForm2::Label21, 32, 304, 68, 13, "Создание ПО", Options{}},
-        {&TForm2::Label22, 32, 328, 103, 26, "Тестирование и отладка программы",
-         Options{.WordWrap = true}},
-        {&TForm2::Label23, 32, 376, 98, 13, "Графическая часть", Options{.WordWrap = true}},
-        {&TForm2::Label24, 32, 408, 82, 26, "Пояснительная записка", Options{.WordWrap = true}},
-        {&TForm2::Label25, 32, 446, 42, 16, "Итого:", Options{.FontHeight = 13}},
-        {&TForm2::Label26, 152, 448, 21, 13, Placeholder,
-         Options{.AccessibleDescription = ResultDescriptions[9]}},
-        {&TForm2::Label27, 296, 448, 6, 13, "1",
-         Options{.Alignment = Toolkit::TAlignment::taCenter}},
-        {&TForm2::Label28, 456, 72, 21, 13, Placeholder,
-         Options{.AccessibleDescription = ResultDescriptions[0]}},
-        {&TForm2::Label29, 456, 120, 21, 13, Placeholder,
-         Options{.AccessibleDescription = ResultDescriptions[1]}},
-        {&TForm2::Label30, 456, 176, 21, 13, Placeholder,
-         Options{.AccessibleDescription = ResultDescriptions[2]}},
-        {&TForm2::Label31, 456, 232, 21, 13, Placeholder,
-         Options{.AccessibleDescription = ResultDescriptions[3]}},
-        {&TForm2::Label32, 456, 272, 21, 13, Placeholder,
-         Options{.AccessibleDescription = ResultDescriptions[4]}},
-        {&TForm2::Label33, 456, 304, 21, 13, Placeholder,
-         Options{.AccessibleDescription = ResultDescriptions[5]}},
-        {&TForm2::Label34, 456, 336, 21, 13, Placeholder,
-         Options{.AccessibleDescription = ResultDescriptions[6]}},
-        {&TForm2::Label35, 456, 376, 21, 13, Placeholder,
-         Options{.AccessibleDescription = ResultDescriptions[7]}},
-        {&TForm2::Label36, 456, 408, 21, 13, Placeholder,
-         Options{.AccessibleDescription = ResultDescriptions[8]}},
-        {&TForm2::Label37, 456, 448, 21, 13, Placeholder,
-         Options{.AccessibleDescription = ResultDescriptions[10]}},
-        {&TForm2::Label38, 296, 72, 6, 13, "1", Options{}},
-        {&TForm2::Label39, 296, 120, 6, 13, "1", Options{}},
-        {&TForm2::Label40, 296, 176, 6, 13, "1", Options{}},
-        {&TForm2::Label41, 296, 232, 6, 13, "1", Options{}},
-        {&TForm2::Label42, 296, 272, 6, 13, "1", Options{}},
-        {&TForm2::Label43, 296, 304, 6, 13, "1", Options{}},
-        {&TForm2::Label44, 296, 336, 6, 13, "1", Options{}},
-        {&TForm2::Label45, 296, 376, 6, 13, "1", Options{}},
-        {&TForm2::Label46, 296, 408, 6, 13, "1", Options{}},
-        {&TForm2::Edit1, 152, 72, 121, 21, "",
-         Options{.TabOrder = 0, .AccessibleName = EntryNames[0]}},
-        {&TForm2::Edit2, 152, 120, 121, 21, "",
-         Options{.TabOrder = 1, .AccessibleName = EntryNames[1]}},
-        {&TForm2::Edit3, 152, 176, 121, 21, "",
-         Options{.TabOrder = 2, .AccessibleName = EntryNames[2]}},
-        {&TForm2::Edit4, 152, 232, 121, 21, "",
-         Options{.TabOrder = 3, .AccessibleName = EntryNames[3]}},
-        {&TForm2::Edit5, 152, 272, 121, 21, "",
-         Options{.TabOrder = 4, .AccessibleName = EntryNames[4]}},
-        {&TForm2::Edit6, 152, 304, 121, 21, "",
-         Options{.TabOrder = 5, .AccessibleName = EntryNames[5]}},
-        {&TForm2::Edit7, 152, 336, 121, 21, "",
-         Options{.TabOrder = 6, .AccessibleName = EntryNames[6]}},
-        {&TForm2::Edit8, 152, 376, 121, 21, "",
-         Options{.TabOrder = 7, .AccessibleName = EntryNames[7]}},
-        {&TForm2::Edit9, 152, 408, 121, 21, "",
-         Options{.TabOrder = 8, .AccessibleName = EntryNames[8]}},
-        {&TForm2::Button1, 456, 480, 121, 25, "Расчитать",
-         Options{.TabOrder = 9, .OnClick = &TForm2::Button1Click}},
-        {&TForm2::RichEdit1, 24, 512, 537, 241, "", Options{.TabOrder = 10, .Lines = PanelLines}},
-    },
+const Toolkit::TFormLayout<TForm2> Layout =
+    {
+        .Caption = "Расчет рудоемкости разработки ИС",
+        .Left = 247,
+        .Top = 123,
+        .Width = 600,
+        .Height = 813,
+        .Controls =
+            {
+                {&TForm2::Label1, 8, 8, 15, 20, "№", Options{.FontHeight = 16, .WordWrap = true}},
+                {&TForm2::Label2, 32, 8, 79, 26, "Наименование работы", Options{.WordWrap = true}},
+                {&TForm2::Label3, 152, 8, 122, 26, "Продолжительность выполнения i-ой работы",
+                 Options{.WordWrap = true}},
+                {&TForm2::Label4, 288, 8, 145, 52,
+                 "Общее число инженеров-программистов, выполняющих i-ую работу, чел(Ri)",
+                 Options{.WordWrap = true}},
+                {&TForm2::Label5, 456, 8, 83, 39, "Трудоемкость разработки ИС, чел-дн(Tpi)",
+                 Options{.WordWrap = true}},
+                {&TForm2::Label6, 8, 72, 6, 13, "1", Options{.WordWrap = true}},
+                {&TForm2::Label7, 8, 136, 6, 13, "2", Options{.WordWrap = true}},
+                {&TForm2::Label8, 8, 192, 6, 13, "3", Options{.WordWrap = true}},
+                {&TForm2::Label9, 8, 240, 6, 13, "4", Options{.WordWrap = true}},
+                {&TForm2::Label10, 8, 272, 6, 13, "5", Options{.WordWrap = true}},
+                {&TForm2::Label11, 8, 304, 6, 13, "6", Options{.WordWrap = true}},
+                {&TForm2::Label12, 8, 336, 6, 13, "7", Options{.WordWrap = true}},
+                {&TForm2::Label13, 8, 376, 6, 13, "8", Options{.WordWrap = true}},
+                {&TForm2::Label14, 8, 408, 6, 13, "9", Options{.WordWrap = true}},
+                {&TForm2::Label15, 8, 448, 12, 13, "10", Options{.WordWrap = true}},
+                {&TForm2::Label16, 32, 56, 105, 52,
+                 "Исследование предметной области и объекта информации", Options{.WordWrap = true}},
+                {&TForm2::Label17, 32, 120, 105, 39, "Постановка задачи, определение требований",
+                 Options{.WordWrap = true}},
+                {&TForm2::Label18, 32, 176, 93, 39, "Проектирование информационного обеспечения",
+                 Options{.WordWrap = true}},
+                {&TForm2::Label19, 32, 224, 85, 39, "Разработка математической модели",
+                 Options{.WordWrap = true}},
+                {&TForm2::Label20, 32, 272, 68, 13, "Создание БД", Options{.WordWrap = true}},
+                {&TForm2::Label21, 32, 304, 68, 13, "Создание ПО", Options{}},
+                {&TForm2::Label22, 32, 328, 103, 26, "Тестирование и отладка программы",
+                 Options{.WordWrap = true}},
+                {&TForm2::Label23, 32, 376, 98, 13, "Графическая часть", Options{.WordWrap = true}},
+                {&TForm2::Label24, 32, 408, 82, 26, "Пояснительная записка",
+                 Options{.WordWrap = true}},
+                {&TForm2::Label25, 32, 446, 42, 16, "Итого:", Options{.FontHeight = 13}},
+                {&TForm2::Label26, 152, 448, 21, 13, Placeholder,
+                 Options{.AccessibleDescription = ResultDescriptions[9]}},
+                {&TForm2::Label27, 296, 448, 6, 13, "1",
+                 Options{.Alignment = Toolkit::TAlignment::taCenter}},
+                {&TForm2::Label28, 456, 72, 21, 13, Placeholder,
+                 Options{.AccessibleDescription = ResultDescriptions[0]}},
+                {&TForm2::Label29, 456, 120, 21, 13, Placeholder,
+                 Options{.AccessibleDescription = ResultDescriptions[1]}},
+                {&TForm2::Label30, 456, 176, 21, 13, Placeholder,
+                 Options{.AccessibleDescription = ResultDescriptions[2]}},
+                {&TForm2::Label31, 456, 232, 21, 13, Placeholder,
+                 Options{.AccessibleDescription = ResultDescriptions[3]}},
+                {&TForm2::Label32, 456, 272, 21, 13, Placeholder,
+                 Options{.AccessibleDescription = ResultDescriptions[4]}},
+                {&TForm2::Label33, 456, 304, 21, 13, Placeholder,
+                 Options{.AccessibleDescription = ResultDescriptions[5]}},
+                {&TForm2::Label34, 456, 336, 21, 13, Placeholder,
+                 Options{.AccessibleDescription = ResultDescriptions[6]}},
+                {&TForm2::Label35, 456, 376, 21, 13, Placeholder,
+                 Options{.AccessibleDescription = ResultDescriptions[7]}},
+                {&TForm2::Label36, 456, 408, 21, 13, Placeholder,
+                 Options{.AccessibleDescription = ResultDescriptions[8]}},
+                {&TForm2::Label37, 456, 448, 21, 13, Placeholder,
+                 Options{.AccessibleDescription = ResultDescriptions[10]}},
+                {&TForm2::Label38, 296, 72, 6, 13, "1", Options{}},
+                {&TForm2::Label39, 296, 120, 6, 13, "1", Options{}},
+                {&TForm2::Label40, 296, 176, 6, 13, "1", Options{}},
+                {&TForm2::Label41, 296, 232, 6, 13, "1", Options{}},
+                {&TForm2::Label42, 296, 272, 6, 13, "1", Options{}},
+                {&TForm2::Label43, 296, 304, 6, 13, "1", Options{}},
+                {&TForm2::Label44, 296, 336, 6, 13, "1", Options{}},
+                {&TForm2::Label45, 296, 376, 6, 13, "1", Options{}},
+                {&TForm2::Label46, 296, 408, 6, 13, "1", Options{}},
+                {&TForm2::Edit1, 152, 72, 121,
+                 21, "", Options{.TabOrder = 0, .AccessibleName = EntryNames[0]}},
+                {&TForm2::Edit2, 152, 120, 121,
+                 21, "", Options{.TabOrder = 1, .AccessibleName = EntryNames[1]}},
+                {&TForm2::Edit3, 152, 176, 121,
+                 21, "", Options{.TabOrder = 2, .AccessibleName = EntryNames[2]}},
+                {&TForm2::Edit4, 152, 232, 121,
+                 21, "", Options{.TabOrder = 3, .AccessibleName = EntryNames[3]}},
+                {&TForm2::Edit5, 152, 272, 121,
+                 21, "", Options{.TabOrder = 4, .AccessibleName = EntryNames[4]}},
+                {&TForm2::Edit6, 152, 304, 121,
+                 21, "", Options{.TabOrder = 5, .AccessibleName = EntryNames[5]}},
+                {&TForm2::Edit7, 152, 336, 121,
+                 21, "", Options{.TabOrder = 6, .AccessibleName = EntryNames[6]}},
+                {&TForm2::Edit8, 152, 376, 121,
+                 21, "", Options{.TabOrder = 7, .AccessibleName = EntryNames[7]}},
+                {&TForm2::Edit9, 152, 408, 121,
+                 21, "", Options{.TabOrder = 8, .AccessibleName = EntryNames[8]}},
+                {&TForm2::Button1, 456, 480, 121, 25, "Расчитать",
+                 Options{.TabOrder = 9, .OnClick = &TForm2::Button1Click}},
+                {&TForm2::RichEdit1, 24, 512, 537, 241,
+                 "", Options{.TabOrder = 10, .Lines = PanelLines}},
+            },
 };
 
 // 32-bit signed arithmetic that wraps around: the sums and products are
 // formed modulo 2^32 and taken back into the signed range.
-std::int32_t WrappingSum(const Rows<std::int32_t>& values) {
+std::int32_t WrappingSum(const Rows<std::int32_t>& values)
+{
     std::uint32_t sum = 0;
     for (int row = 1; row <= WorkCount; ++row) sum += static_cast<std::uint32_t>(values[row]);
     return static_cast<std::int32_t>(sum);
 }
 
-std::int32_t WrappingProduct(std::int32_t a, std::int32_t b) {
+std::int32_t WrappingProduct(std::int32_t a, std::int32_t b)
+{
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
 
-std::string ShownAsReal(std::int32_t value) {
+std::string ShownAsReal(std::int32_t value)
+{
     return Numbers::FormatInteger(Numbers::RoundHalfEven(static_cast<Numbers::Extended>(value)));
 }
 
-} // namespace
+}  // namespace
 
-TForm2::TForm2() {
+TForm2::TForm2()
+{
     CreateFromLayout(Layout);
 }
 
 // Each field is stored as soon as it is read, so a rejected field leaves the
 // earlier ones stored and nothing after it changed.
-void TForm2::Button1Click() {
+void TForm2::Button1Click()
+{
     const std::array<Toolkit::TEdit*, WorkCount> durations = {Edit1, Edit2, Edit3, Edit4, Edit5,
                                                               Edit6, Edit7, Edit8, Edit9};
     const std::array<Toolkit::TLabel*, WorkCount> laborIntensities = {
@@ -200,7 +214,8 @@ void TForm2::Button1Click() {
 
     LaborData.EngineerCount = 1;
     for (int row = 1; row <= WorkCount; ++row) {
-        LaborData.LaborDays[row] = WrappingProduct(LaborData.WorkDays[row], LaborData.EngineerCount);
+        LaborData.LaborDays[row] =
+            WrappingProduct(LaborData.WorkDays[row], LaborData.EngineerCount);
     }
     LaborData.LaborDaysTotal = WrappingSum(LaborData.LaborDays);
 

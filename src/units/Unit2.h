@@ -10,8 +10,8 @@
 struct TLaborData {
     Rows<std::int32_t> WorkDays;  // ti, as typed
     std::int32_t WorkDaysTotal;
-    std::int32_t EngineerCount;   // Ri, one value for every work
-    Rows<std::int32_t> LaborDays; // Tpi = ti * Ri, man-days
+    std::int32_t EngineerCount;    // Ri, one value for every work
+    Rows<std::int32_t> LaborDays;  // Tpi = ti * Ri, man-days
     std::int32_t LaborDaysTotal;
 
     friend bool operator==(const TLaborData&, const TLaborData&) = default;

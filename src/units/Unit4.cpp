@@ -56,46 +56,59 @@ using Options = Toolkit::TControlOptions<TForm4>;
 
 const TFormLayout<TForm4> Layout = {
     .Caption = "Расчет затрат на проведение работы",
-    .Left = 292, .Top = 221, .Width = 809, .Height = 515,
-    .Controls = {
-        {&TForm4::Label1, 16, 8, 15, 20, "№", Options{.FontHeight = 16, .WordWrap = true}},
-        {&TForm4::Label2, 48, 8, 72, 13, "Статьи затрат", Options{.WordWrap = true}},
-        {&TForm4::Label6, 16, 48, 6, 13, "1", Options{}},
-        {&TForm4::Label7, 16, 88, 6, 13, "2", Options{}},
-        {&TForm4::Label8, 16, 136, 6, 13, "3", Options{}},
-        {&TForm4::Label9, 16, 184, 6, 13, "4", Options{}},
-        {&TForm4::Label10, 16, 224, 6, 13, "5", Options{}},
-        {&TForm4::Label11, 16, 256, 6, 13, "6", Options{}},
-        {&TForm4::Label12, 16, 288, 6, 13, "7", Options{}},
-        {&TForm4::Label16, 48, 40, 53, 26, "Основная ЗП", Options{.WordWrap = true}},
-        {&TForm4::Label17, 48, 80, 86, 26, "Дополнительная ЗП", Options{.WordWrap = true}},
-        {&TForm4::Label18, 48, 128, 78, 39, "Отчисление на социальное страхование", Options{.WordWrap = true}},
-        {&TForm4::Label19, 48, 176, 84, 26, "Затраты на электроэнергию", Options{.WordWrap = true}},
-        {&TForm4::Label20, 48, 216, 69, 26, "Затраты на амортизацию", Options{.WordWrap = true}},
-        {&TForm4::Label21, 48, 256, 104, 13, "Накладные расходы", Options{}},
-        {&TForm4::Label22, 48, 288, 33, 13, "Итого:", Options{.WordWrap = true}},
-        {&TForm4::Label3, 200, 8, 49, 13, "Сума, руб", Options{.WordWrap = true}},
-        {&TForm4::Label32, 200, 48, 21, 13, Placeholder,
-         Options{.AccessibleDescription = "Сума, руб: Основная ЗП"}},
-        {&TForm4::Label33, 200, 80, 21, 13, Placeholder,
-         Options{.AccessibleDescription = "Сума, руб: Дополнительная ЗП"}},
-        {&TForm4::Label34, 200, 136, 21, 13, Placeholder,
-         Options{.AccessibleDescription = "Сума, руб: Отчисление на социальное страхование"}},
-        {&TForm4::Label35, 200, 184, 21, 13, Placeholder,
-         Options{.AccessibleDescription = "Сума, руб: Затраты на электроэнергию"}},
-        {&TForm4::Label36, 200, 220, 21, 13, Placeholder,
-         Options{.AccessibleDescription = "Сума, руб: Затраты на амортизацию"}},
-        {&TForm4::Label37, 200, 255, 21, 13, Placeholder,
-         Options{.AccessibleDescription = "Сума, руб: Накладные расходы"}},
-        {&TForm4::Label38, 200, 288, 21, 13, Placeholder,
-         Options{.AccessibleDescription = "Сума, руб: Итого, себестоимость разработки"}},
-        {&TForm4::Button1, 200, 320, 89, 25, "Расчитать",
-         Options{.TabOrder = 0, .OnClick = &TForm4::Button1Click}},
-        {&TForm4::RichEdit1, 312, 8, 473, 401, {}, Options{.TabOrder = 1, .Lines = PanelLines}},
-        {&TForm4::Label4, 16, 320, 69, 26, "Стоимость 1кВт/час, руб", Options{.WordWrap = true}},
-        {&TForm4::Edit1, 96, 328, 41, 21, {},
-         Options{.TabOrder = 2, .AccessibleName = "Стоимость 1кВт/час, руб"}},
-    },
+    .Left = 292,
+    .Top = 221,
+    .Width = 809,
+    .Height = 515,
+    .Controls =
+        {
+            {&TForm4::Label1, 16, 8, 15, 20, "№", Options{.FontHeight = 16, .WordWrap = true}},
+            {&TForm4::Label2, 48, 8, 72, 13, "Статьи затрат", Options{.WordWrap = true}},
+            {&TForm4::Label6, 16, 48, 6, 13, "1", Options{}},
+            {&TForm4::Label7, 16, 88, 6, 13, "2", Options{}},
+            {&TForm4::Label8, 16, 136, 6, 13, "3", Options{}},
+            {&TForm4::Label9, 16, 184, 6, 13, "4", Options{}},
+            {&TForm4::Label10, 16, 224, 6, 13, "5", Options{}},
+            {&TForm4::Label11, 16, 256, 6, 13, "6", Options{}},
+            {&TForm4::Label12, 16, 288, 6, 13, "7", Options{}},
+            {&TForm4::Label16, 48, 40, 53, 26, "Основная ЗП", Options{.WordWrap = true}},
+            {&TForm4::Label17, 48, 80, 86, 26, "Дополнительная ЗП", Options{.WordWrap = true}},
+            {&TForm4::Label18, 48, 128, 78, 39, "Отчисление на социальное страхование",
+             Options{.WordWrap = true}},
+            {&TForm4::Label19, 48, 176, 84, 26, "Затраты на электроэнергию",
+             Options{.WordWrap = true}},
+            {&TForm4::Label20, 48, 216, 69, 26, "Затраты на амортизацию",
+             Options{.WordWrap = true}},
+            {&TForm4::Label21, 48, 256, 104, 13, "Накладные расходы", Options{}},
+            {&TForm4::Label22, 48, 288, 33, 13, "Итого:", Options{.WordWrap = true}},
+            {&TForm4::Label3, 200, 8, 49, 13, "Сума, руб", Options{.WordWrap = true}},
+            {&TForm4::Label32, 200, 48, 21, 13, Placeholder,
+             Options{.AccessibleDescription = "Сума, руб: Основная ЗП"}},
+            {&TForm4::Label33, 200, 80, 21, 13, Placeholder,
+             Options{.AccessibleDescription = "Сума, руб: Дополнительная ЗП"}},
+            {&TForm4::Label34, 200, 136, 21, 13, Placeholder,
+             Options{.AccessibleDescription = "Сума, руб: Отчисление на социальное страхование"}},
+            {&TForm4::Label35, 200, 184, 21, 13, Placeholder,
+             Options{.AccessibleDescription = "Сума, руб: Затраты на электроэнергию"}},
+            {&TForm4::Label36, 200, 220, 21, 13, Placeholder,
+             Options{.AccessibleDescription = "Сума, руб: Затраты на амортизацию"}},
+            {&TForm4::Label37, 200, 255, 21, 13, Placeholder,
+             Options{.AccessibleDescription = "Сума, руб: Накладные расходы"}},
+            {&TForm4::Label38, 200, 288, 21, 13, Placeholder,
+             Options{.AccessibleDescription = "Сума, руб: Итого, себестоимость разработки"}},
+            {&TForm4::Button1, 200, 320, 89, 25, "Расчитать",
+             Options{.TabOrder = 0, .OnClick = &TForm4::Button1Click}},
+            {&TForm4::RichEdit1, 312, 8, 473, 401, {}, Options{.TabOrder = 1, .Lines = PanelLines}},
+            {&TForm4::Label4, 16, 320, 69, 26, "Стоимость 1кВт/час, руб",
+             Options{.WordWrap = true}},
+            {&TForm4::Edit1,
+             96,
+             328,
+             41,
+             21,
+             {},
+             Options{.TabOrder = 2, .AccessibleName = "Стоимость 1кВт/час, руб"}},
+        },
 };
 
 // 0.2, 0.26 and 1.1 as the nearest extended values; the power drawn is a
@@ -108,21 +121,25 @@ constexpr double WorkstationDepreciation = 2500.0;
 
 // Eight machine hours a day, as a three-bit shift of the 32-bit total. A
 // total beyond ±2^28 wraps around, as 32-bit arithmetic does.
-Extended MachineHours(std::int32_t workDaysTotal) {
+Extended MachineHours(std::int32_t workDaysTotal)
+{
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(workDaysTotal) << 3);
 }
 
-void ShowRounded(Toolkit::TLabel* label, double value) {
+void ShowRounded(Toolkit::TLabel* label, double value)
+{
     label->SetCaption(Numbers::FormatRounded(value));
 }
 
-} // namespace
+}  // namespace
 
-TForm4::TForm4() {
+TForm4::TForm4()
+{
     CreateFromLayout(Layout);
 }
 
-void TForm4::Button1Click() {
+void TForm4::Button1Click()
+{
     using namespace Numbers;
     const double baseSalary = SalaryData.BaseSalaryTotal;
 

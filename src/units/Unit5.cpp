@@ -77,50 +77,69 @@ const std::vector<std::string_view> PanelLines = {
 using Options = Toolkit::TControlOptions<TForm5>;
 
 const TFormLayout<TForm5> Layout = {
-    .Caption = "Расчет затрат на проведение работ при использовании устаревшего программного продукта",
-    .Left = 256, .Top = 207, .Width = 826, .Height = 699,
-    .Controls = {
-        {&TForm5::Label1, 16, 8, 15, 20, "№", Options{.FontHeight = 16, .WordWrap = true}},
-        {&TForm5::Label2, 48, 8, 72, 13, "Статьи затрат", Options{.WordWrap = true}},
-        {&TForm5::Label6, 16, 48, 6, 13, "1", Options{}},
-        {&TForm5::Label7, 16, 88, 6, 13, "2", Options{}},
-        {&TForm5::Label8, 16, 144, 6, 13, "3", Options{}},
-        {&TForm5::Label9, 16, 192, 6, 13, "4", Options{}},
-        {&TForm5::Label10, 16, 224, 6, 13, "5", Options{}},
-        {&TForm5::Label11, 16, 256, 6, 13, "6", Options{}},
-        {&TForm5::Label12, 16, 288, 6, 13, "7", Options{}},
-        {&TForm5::Label16, 48, 40, 53, 26, "Основная ЗП", Options{.WordWrap = true}},
-        {&TForm5::Label17, 48, 80, 86, 26, "Дополнительная ЗП", Options{.WordWrap = true}},
-        {&TForm5::Label18, 48, 128, 78, 39, "Отчисление на социальное страхование", Options{.WordWrap = true}},
-        {&TForm5::Label19, 48, 176, 84, 26, "Затраты на электроэнергию", Options{.WordWrap = true}},
-        {&TForm5::Label20, 48, 216, 69, 26, "Затраты на амортизацию", Options{.WordWrap = true}},
-        {&TForm5::Label21, 48, 256, 104, 13, "Накладные расходы", Options{}},
-        {&TForm5::Label22, 48, 288, 33, 13, "Итого:", Options{.WordWrap = true}},
-        {&TForm5::Label3, 200, 8, 49, 13, "Сума, руб", Options{.WordWrap = true}},
-        {&TForm5::Label32, 200, 48, 21, 13, RowPlaceholder,
-         Options{.AccessibleDescription = "Сума, руб: Основная ЗП с устаревшим программным продуктом"}},
-        {&TForm5::Label33, 200, 80, 21, 13, RowPlaceholder,
-         Options{.AccessibleDescription = "Сума, руб: Дополнительная ЗП с устаревшим программным продуктом"}},
-        {&TForm5::Label34, 200, 136, 21, 13, RowPlaceholder,
-         Options{.AccessibleDescription =
-              "Сума, руб: Отчисление на социальное страхование с устаревшим программным продуктом"}},
-        {&TForm5::Label35, 200, 184, 21, 13, RowPlaceholder,
-         Options{.AccessibleDescription =
-              "Сума, руб: Затраты на электроэнергию с устаревшим программным продуктом"}},
-        {&TForm5::Label36, 200, 220, 21, 13, RowPlaceholder,
-         Options{.AccessibleDescription =
-              "Сума, руб: Затраты на амортизацию с устаревшим программным продуктом"}},
-        {&TForm5::Label37, 200, 255, 21, 13, RowPlaceholder,
-         Options{.AccessibleDescription = "Сума, руб: Накладные расходы с устаревшим программным продуктом"}},
-        {&TForm5::Label38, 200, 288, 36, 13, TotalPlaceholder,
-         Options{.AccessibleDescription = "Сума, руб: Итого с устаревшим программным продуктом"}},
-        {&TForm5::Button1, 200, 368, 89, 25, "Расчитать",
-         Options{.TabOrder = 0, .OnClick = &TForm5::Button1Click}},
-        {&TForm5::RichEdit1, 304, 8, 497, 641, {}, Options{.TabOrder = 1, .Lines = PanelLines}},
-        {&TForm5::Label4, 24, 328, 77, 13, "ЕЭ = ЗСТ-ЗН = ", Options{}},
-        {&TForm5::Label5, 104, 328, 3, 13, {},
-         Options{.AccessibleDescription = "Экономия эксплуатационных расходов ЕЭ, руб"}},
-    },
+    .Caption =
+        "Расчет затрат на проведение работ при использовании устаревшего программного продукта",
+    .Left = 256,
+    .Top = 207,
+    .Width = 826,
+    .Height = 699,
+    .Controls =
+        {
+            {&TForm5::Label1, 16, 8, 15, 20, "№", Options{.FontHeight = 16, .WordWrap = true}},
+            {&TForm5::Label2, 48, 8, 72, 13, "Статьи затрат", Options{.WordWrap = true}},
+            {&TForm5::Label6, 16, 48, 6, 13, "1", Options{}},
+            {&TForm5::Label7, 16, 88, 6, 13, "2", Options{}},
+            {&TForm5::Label8, 16, 144, 6, 13, "3", Options{}},
+            {&TForm5::Label9, 16, 192, 6, 13, "4", Options{}},
+            {&TForm5::Label10, 16, 224, 6, 13, "5", Options{}},
+            {&TForm5::Label11, 16, 256, 6, 13, "6", Options{}},
+            {&TForm5::Label12, 16, 288, 6, 13, "7", Options{}},
+            {&TForm5::Label16, 48, 40, 53, 26, "Основная ЗП", Options{.WordWrap = true}},
+            {&TForm5::Label17, 48, 80, 86, 26, "Дополнительная ЗП", Options{.WordWrap = true}},
+            {&TForm5::Label18, 48, 128, 78, 39, "Отчисление на социальное страхование",
+             Options{.WordWrap = true}},
+            {&TForm5::Label19, 48, 176, 84, 26, "Затраты на электроэнергию",
+             Options{.WordWrap = true}},
+            {&TForm5::Label20, 48, 216, 69, 26, "Затраты на амортизацию",
+             Options{.WordWrap = true}},
+            {&TForm5::Label21, 48, 256, 104, 13, "Накладные расходы", Options{}},
+            {&TForm5::Label22, 48, 288, 33, 13, "Итого:", Options{.WordWrap = true}},
+            {&TForm5::Label3, 200, 8, 49, 13, "Сума, руб", Options{.WordWrap = true}},
+            {&TForm5::Label32, 200, 48, 21, 13, RowPlaceholder,
+             Options{.AccessibleDescription =
+                         "Сума, руб: Основная ЗП с устаревшим программным продуктом"}},
+            {&TForm5::Label33, 200, 80, 21, 13, RowPlaceholder,
+             Options{.AccessibleDescription =
+                         "Сума, руб: Дополнительная ЗП с устаревшим программным продуктом"}},
+            {&TForm5::Label34, 200, 136, 21, 13, RowPlaceholder,
+             Options{
+                 .AccessibleDescription =
+                     "Сума, руб: Отчисление на социальное страхование с устаревшим программным продуктом"}},
+            {&TForm5::Label35, 200, 184, 21, 13, RowPlaceholder,
+             Options{
+                 .AccessibleDescription =
+                     "Сума, руб: Затраты на электроэнергию с устаревшим программным продуктом"}},
+            {&TForm5::Label36, 200, 220, 21, 13, RowPlaceholder,
+             Options{.AccessibleDescription =
+                         "Сума, руб: Затраты на амортизацию с устаревшим программным продуктом"}},
+            {&TForm5::Label37, 200, 255, 21, 13, RowPlaceholder,
+             Options{.AccessibleDescription =
+                         "Сума, руб: Накладные расходы с устаревшим программным продуктом"}},
+            {&TForm5::Label38, 200, 288, 36, 13, TotalPlaceholder,
+             Options{.AccessibleDescription =
+                         "Сума, руб: Итого с устаревшим программным продуктом"}},
+            {&TForm5::Button1, 200, 368, 89, 25, "Расчитать",
+             Options{.TabOrder = 0, .OnClick = &TForm5::Button1Click}},
+            {&TForm5::RichEdit1, 304, 8, 497, 641, {}, Options{.TabOrder = 1, .Lines = PanelLines}},
+            {&TForm5::Label4, 24, 328, 77, 13, "ЕЭ = ЗСТ-ЗН = ", Options{}},
+            {&TForm5::Label5,
+             104,
+             328,
+             3,
+             13,
+             {},
+             Options{.AccessibleDescription = "Экономия эксплуатационных расходов ЕЭ, руб"}},
+        },
 };
 
 // The base salary doubles; 2 is a single-precision constant. 0.2 (the share
@@ -136,21 +155,25 @@ constexpr double WorkstationDepreciation = 1500.0;
 
 // Eight machine hours a day, as a three-bit shift of the 32-bit total. A
 // total beyond ±2^28 wraps around, as 32-bit arithmetic does.
-Extended MachineHours(std::int32_t workDaysTotal) {
+Extended MachineHours(std::int32_t workDaysTotal)
+{
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(workDaysTotal) << 3);
 }
 
-void ShowRounded(Toolkit::TLabel* label, double value) {
+void ShowRounded(Toolkit::TLabel* label, double value)
+{
     label->SetCaption(Numbers::FormatRounded(value));
 }
 
-} // namespace
+}  // namespace
 
-TForm5::TForm5() {
+TForm5::TForm5()
+{
     CreateFromLayout(Layout);
 }
 
-void TForm5::Button1Click() {
+void TForm5::Button1Click()
+{
     using namespace Numbers;
     TOldCostData& d = OldCostData;
 

@@ -35,23 +35,34 @@ using Options = Toolkit::TControlOptions<TForm6>;
 
 const TFormLayout<TForm6> Layout = {
     .Caption = "Расчет срока окупаемости",
-    .Left = 317, .Top = 311, .Width = 695, .Height = 497,
-    .Controls = {
-        {&TForm6::Label1, 16, 192, 68, 13, "O = 3\u043D / \u0415\u044D = ", Options{}},
-        {&TForm6::Label2, 88, 192, 3, 13, {},
-         Options{.AccessibleDescription = "Срок окупаемости О = Зн / ЕЭ, лет"}},
-        {&TForm6::RichEdit1, 16, 8, 481, 169, {}, Options{.TabOrder = 0, .Lines = PanelLines}},
-    },
+    .Left = 317,
+    .Top = 311,
+    .Width = 695,
+    .Height = 497,
+    .Controls =
+        {
+            {&TForm6::Label1, 16, 192, 68, 13, "O = 3\u043D / \u0415\u044D = ", Options{}},
+            {&TForm6::Label2,
+             88,
+             192,
+             3,
+             13,
+             {},
+             Options{.AccessibleDescription = "Срок окупаемости О = Зн / ЕЭ, лет"}},
+            {&TForm6::RichEdit1, 16, 8, 481, 169, {}, Options{.TabOrder = 0, .Lines = PanelLines}},
+        },
     .OnShow = &TForm6::FormShow,
 };
 
-} // namespace
+}  // namespace
 
-TForm6::TForm6() {
+TForm6::TForm6()
+{
     CreateFromLayout(Layout);
 }
 
-void TForm6::FormShow() {
+void TForm6::FormShow()
+{
     using namespace Numbers;
     PaybackData.PaybackPeriod = StoreDouble(Div(CostData.CostTotal, OldCostData.Savings));
     Label2->SetCaption(FormatReal(PaybackData.PaybackPeriod));

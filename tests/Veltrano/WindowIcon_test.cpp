@@ -11,23 +11,28 @@
 
 namespace {
 
-QImage BuiltIn(const WindowIconImage& image) {
+QImage BuiltIn(const WindowIconImage& image)
+{
     return QImage(reinterpret_cast<const uchar*>(image.Pixels), image.Size, image.Size,
                   QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage ThemePicture(int size) {
-    const QString path = QStringLiteral(VELTRANO_ICON_DIR "/%1x%1/org.veltrano.Veltrano.png").arg(size);
+QImage ThemePicture(int size)
+{
+    const QString path =
+        QStringLiteral(VELTRANO_ICON_DIR "/%1x%1/org.veltrano.Veltrano.png").arg(size);
     return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-TEST(WindowIcon, HasTheTitleAndTaskBarSizes) {
+TEST(WindowIcon, HasTheTitleAndTaskBarSizes)
+{
     std::vector<int> sizes;
     for (int i = 0; i < WindowIconImageCount; ++i) sizes.push_back(WindowIconImages[i].Size);
     EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64}));
 }
 
-TEST(WindowIcon, EverySizeIsTheThemePicture) {
+TEST(WindowIcon, EverySizeIsTheThemePicture)
+{
     for (int i = 0; i < WindowIconImageCount; ++i) {
         const WindowIconImage& image = WindowIconImages[i];
         SCOPED_TRACE(image.Size);
@@ -37,4 +42,4 @@ TEST(WindowIcon, EverySizeIsTheThemePicture) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -21,24 +21,27 @@ namespace {
 const QString Placeholder = QStringLiteral("-------");
 
 template <class T>
-QList<T*> Controls(Toolkit::TForm* form) {
+QList<T*> Controls(Toolkit::TForm* form)
+{
     return form->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QList<Toolkit::TLabel*> ResultLabels(Toolkit::TForm* form) {
+QList<Toolkit::TLabel*> ResultLabels(Toolkit::TForm* form)
+{
     QList<Toolkit::TLabel*> results;
     for (Toolkit::TLabel* label : Controls<Toolkit::TLabel>(form))
         if (label->text() == Placeholder) results << label;
     return results;
 }
 
-} // namespace
+}  // namespace
 
 class TestResultLabels : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         Toolkit::Application->CreateForm(Form2);
         Toolkit::Application->CreateForm(Form3);
         Toolkit::Application->CreateForm(Form4);
@@ -46,7 +49,8 @@ private slots:
         Toolkit::Application->CreateForm(Form6);
     }
 
-    void sections_data() {
+    void sections_data()
+    {
         QTest::addColumn<Toolkit::TForm*>("form");
         QTest::addColumn<int>("fields");
         QTest::newRow("labor intensity") << static_cast<Toolkit::TForm*>(Form2) << 9;
@@ -59,7 +63,8 @@ private slots:
     // Names are what a screen reader announces on entering a field; two alike
     // would leave the user guessing which row or column the caret is in.
     void everyEntryFieldHasItsOwnName_data() { sections_data(); }
-    void everyEntryFieldHasItsOwnName() {
+    void everyEntryFieldHasItsOwnName()
+    {
         QFETCH(Toolkit::TForm*, form);
         QFETCH(int, fields);
         const auto edits = Controls<Toolkit::TEdit>(form);
@@ -73,7 +78,8 @@ private slots:
     }
 
     void everyResultIsDescribedAndTakesNoFocus_data() { sections_data(); }
-    void everyResultIsDescribedAndTakesNoFocus() {
+    void everyResultIsDescribedAndTakesNoFocus()
+    {
         QFETCH(Toolkit::TForm*, form);
         const auto results = ResultLabels(form);
         if (form != Form6) QVERIFY(!results.isEmpty());
@@ -88,7 +94,8 @@ private slots:
     }
 
     // Tab goes round every field and button and never stops on a label.
-    void tabOrderNeverReachesALabel() {
+    void tabOrderNeverReachesALabel()
+    {
         QVERIFY(WidgetTest::ShowAndActivate(Form3));
         Form3->Edit1->setFocus(Qt::TabFocusReason);
         QSet<QWidget*> visited;
@@ -104,7 +111,8 @@ private slots:
 
     // A drag over a result selects its caption; the field being typed into
     // keeps the focus.
-    void dragSelectsAResultWithoutTakingTheFocus() {
+    void dragSelectsAResultWithoutTakingTheFocus()
+    {
         QVERIFY(Form3->isActiveWindow() || WidgetTest::ShowAndActivate(Form3));
         Form3->Edit10->setFocus(Qt::MouseFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), Form3->Edit10);
@@ -113,7 +121,8 @@ private slots:
         QTest::mousePress(total, Qt::LeftButton, Qt::NoModifier, QPoint(0, middle));
         QTest::mouseMove(total, QPoint(total->width() / 2, middle));
         QTest::mouseMove(total, QPoint(total->width() - 1, middle));
-        QTest::mouseRelease(total, Qt::LeftButton, Qt::NoModifier, QPoint(total->width() - 1, middle));
+        QTest::mouseRelease(total, Qt::LeftButton, Qt::NoModifier,
+                            QPoint(total->width() - 1, middle));
         QVERIFY(total->hasSelectedText());
         QVERIFY(Placeholder.startsWith(total->selectedText()));
         QCOMPARE(QApplication::focusWidget(), Form3->Edit10);

@@ -89,7 +89,8 @@ TEST_F(ArithmeticTest, OperationsAndTheirFaults)
         {"1 + 2^-63", Add, 1, 0x1p-63L, Fault::None, "3fff8000000000000001"},
         {"1 + 2^-64", Add, 1, 0x1p-64L, Fault::None, "3fff8000000000000000"},
         {"1 + 1.5 * 2^-64", Add, 1, 0x1.8p-64L, Fault::None, "3fff8000000000000001"},
-        {"(1 + 2^-63) + 2^-64", Add, 0x1.0000000000000002p0L, 0x1p-64L, Fault::None, "3fff8000000000000002"},
+        {"(1 + 2^-63) + 2^-64", Add, 0x1.0000000000000002p0L, 0x1p-64L, Fault::None,
+         "3fff8000000000000002"},
         // underflow and denormal operands are no faults
         {"subnormal / 2", Div, SmallestSubnormal, 2, Fault::None, "00000000000000000000"},
         {"subnormal * 3", Mul, SmallestSubnormal, 3, Fault::None, "00000000000000000003"},
@@ -138,7 +139,7 @@ TEST_F(ArithmeticTest, RoundHalfEven)
     constexpr std::int64_t Max64 = std::numeric_limits<std::int64_t>::max();
     struct Case {
         Extended x;
-        std::optional<std::int64_t> n; // nullopt: invalid operation
+        std::optional<std::int64_t> n;  // nullopt: invalid operation
     };
     const Case cases[] = {
         {2.5L, 2},
@@ -147,17 +148,17 @@ TEST_F(ArithmeticTest, RoundHalfEven)
         {1.5L, 2},
         {0.5L, 0},
         {-0.5L, 0},
-        {0x1.fffffffffffffffep-2L, 0}, // just below one half
-        {0x1.0000000000000002p-1L, 1}, // just above
-        {0x1p52L + 0.5L, 4503599627370496},   // halfway in extended, not in double
-        {0x1p53L + 1.0L, 9007199254740993},   // not a double
+        {0x1.fffffffffffffffep-2L, 0},       // just below one half
+        {0x1.0000000000000002p-1L, 1},       // just above
+        {0x1p52L + 0.5L, 4503599627370496},  // halfway in extended, not in double
+        {0x1p53L + 1.0L, 9007199254740993},  // not a double
         {FromBits(0x0000, 1), 0},
         {-0x1p63L, Min64},
-        {-0x1.fffffffffffffffep62L, Min64}, // -(2^63 - 0.5): ties to the even -2^63
-        {0x1.fffffffffffffffcp62L, Max64},  // 2^63 - 1
-        {0x1.fffffffffffffffep62L, std::nullopt}, // 2^63 - 0.5: ties to 2^63, out of range
+        {-0x1.fffffffffffffffep62L, Min64},        // -(2^63 - 0.5): ties to the even -2^63
+        {0x1.fffffffffffffffcp62L, Max64},         // 2^63 - 1
+        {0x1.fffffffffffffffep62L, std::nullopt},  // 2^63 - 0.5: ties to 2^63, out of range
         {0x1p63L, std::nullopt},
-        {-0x1.0000000000000002p63L, std::nullopt}, // -2^63 - 1
+        {-0x1.0000000000000002p63L, std::nullopt},  // -2^63 - 1
         {1e19L, std::nullopt},
         {Infinity, std::nullopt},
         {-Infinity, std::nullopt},
@@ -182,14 +183,15 @@ TEST_F(ArithmeticTest, StoreDouble)
     struct Case {
         const char* what;
         Extended x;
-        const char* bits; // nullptr: overflow
+        const char* bits;  // nullptr: overflow
     };
     const Case cases[] = {
         {"1.5", 1.5L, "3ff8000000000000"},
         {"0.1 in extended", FromBits(0x3ffb, 0xcccccccccccccccd), "3fb999999999999a"},
         {"-0", -0.0L, "8000000000000000"},
         {"largest double", FromBits(0x43fe, 0xfffffffffffff800), "7fefffffffffffff"},
-        {"just below its rounding boundary", FromBits(0x43fe, 0xfffffffffffffbff), "7fefffffffffffff"},
+        {"just below its rounding boundary", FromBits(0x43fe, 0xfffffffffffffbff),
+         "7fefffffffffffff"},
         {"on its rounding boundary", FromBits(0x43fe, 0xfffffffffffffc00), nullptr},
         {"1E400", FromBits(0x452f, 0xda763fc8cb9ff9e6), nullptr},
         {"-1E400", FromBits(0xc52f, 0xda763fc8cb9ff9e6), nullptr},
@@ -213,10 +215,10 @@ TEST_F(ArithmeticTest, StoreDouble)
         } catch (const Numbers::EOverflow& e) {
             EXPECT_EQ(c.bits, nullptr);
             EXPECT_STREQ(e.what(), "Floating point overflow");
-            EXPECT_EQ(stored, 7.0); // the double keeps its value
+            EXPECT_EQ(stored, 7.0);  // the double keeps its value
             EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
         }
     }
 }
 
-} // namespace
+}  // namespace

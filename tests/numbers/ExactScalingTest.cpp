@@ -13,8 +13,8 @@
 namespace {
 
 using Numbers::Exact::CompareWithPowerOfTen;
-using Numbers::Exact::Scaled;
 using Numbers::Exact::ScaleByPowerOfTen;
+using Numbers::Exact::Scaled;
 using TestSupport::BitsOf;
 
 // Where 10^n is exact, one multiplication or division of the x87 unit gives
@@ -22,16 +22,17 @@ using TestSupport::BitsOf;
 TEST(ExactScaling, AgreesWithTheX87WhereThePowerIsExact)
 {
     Numbers::ResetFloatEnvironment();
-    static const long double powers[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-                                           1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-                                           1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    static const long double powers[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                           1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                           1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                           1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
     std::mt19937_64 random(99);
     for (int i = 0; i < 50000; ++i) {
         const std::uint64_t m = random() >> (random() % 64);
         if (m == 0) continue;
         const int e = static_cast<int>(random() % 201) - 100;
         const int n = static_cast<int>(random() % 55) - 27;
-        volatile long double x = std::ldexp(static_cast<long double>(m), e); // exact
+        volatile long double x = std::ldexp(static_cast<long double>(m), e);  // exact
         volatile long double p = powers[n < 0 ? -n : n];
         const long double expected = n >= 0 ? x * p : x / p;
         long double actual = 0;
@@ -45,16 +46,16 @@ TEST(ExactScaling, RangeEdges)
     struct Case {
         std::uint64_t m;
         std::int64_t e, n;
-        const char* bits; // nullptr: overflow
+        const char* bits;  // nullptr: overflow
     };
     const Case cases[] = {
-        {1, 0, 4933, nullptr},                          // 10^4933 > max
+        {1, 0, 4933, nullptr},  // 10^4933 > max
         {1, 0, 4932, "7ffed72cb2a95c7ef6cd"},
         {1, 0, 4931, "7ffbac23c22116cbf8a4"},
-        {1, 0, -4951, "00000000000000000000"},           // below half the smallest subnormal
+        {1, 0, -4951, "00000000000000000000"},  // below half the smallest subnormal
         {2, 0, -4951, "00000000000000000001"},
         {1, -16445, 0, "00000000000000000001"},
-        {1, -16446, 1, "00000000000000000005"},          // 5 × 2^-16445 exactly
+        {1, -16446, 1, "00000000000000000005"},  // 5 × 2^-16445 exactly
         {1, 0, 1000000, nullptr},
         {1, 0, -1000000, "00000000000000000000"},
         {0xffffffffffffffff, 16320, 0, "7ffeffffffffffffffff"},
@@ -81,18 +82,29 @@ TEST(ExactScaling, ComparisonsWithPowersOfTen)
         int sign;
     };
     const Case cases[] = {
-        {1, 0, 0, 0},    {10, 0, 1, 0},    {5, 1, 1, 0},   {9, 0, 1, -1},  {11, 0, 1, 1},
-        {1, 0, -1, 1},   {1, -4, -1, -1},  {1, -3, -1, 1}, // 1/16 < 0.1 < 1/8
-        {7450580596923828125u, 27, 27, 0},                  // 5^27 × 2^27 = 10^27
+        {1, 0, 0, 0},
+        {10, 0, 1, 0},
+        {5, 1, 1, 0},
+        {9, 0, 1, -1},
+        {11, 0, 1, 1},
+        {1, 0, -1, 1},
+        {1, -4, -1, -1},
+        {1, -3, -1, 1},                     // 1/16 < 0.1 < 1/8
+        {7450580596923828125u, 27, 27, 0},  // 5^27 × 2^27 = 10^27
         {7450580596923828125u + 1, 27, 27, 1},
         {7450580596923828125u - 1, 27, 27, -1},
-        {1, 133, 40, 1}, {1, 132, 40, -1},                  // 2^133 > 10^40 > 2^132
-        {1, -133, -40, -1}, {1, -132, -40, 1},
-        {1, 16383, 4931, 1}, {1, 16383, 4932, -1},
-        {1, -16445, -4951, 1}, {1, -16445, -4950, -1},
+        {1, 133, 40, 1},
+        {1, 132, 40, -1},  // 2^133 > 10^40 > 2^132
+        {1, -133, -40, -1},
+        {1, -132, -40, 1},
+        {1, 16383, 4931, 1},
+        {1, 16383, 4932, -1},
+        {1, -16445, -4951, 1},
+        {1, -16445, -4950, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CompareWithPowerOfTen(c.m, c.e, c.j), c.sign) << c.m << " * 2^" << c.e << " vs 10^" << c.j;
+        EXPECT_EQ(CompareWithPowerOfTen(c.m, c.e, c.j), c.sign)
+            << c.m << " * 2^" << c.e << " vs 10^" << c.j;
 }
 
-} // namespace
+}  // namespace

@@ -46,4 +46,4 @@ inline std::string BitsOf(double d)
     return text;
 }
 
-} // namespace TestSupport
+}  // namespace TestSupport

@@ -25,7 +25,8 @@ struct FormatCase {
 
 void ExpectShown(char32_t separator, std::initializer_list<FormatCase> cases)
 {
-    for (const FormatCase& c : cases) EXPECT_EQ(FormatReal(c.x, separator), c.shown) << "bits " << BitsOf(c.x);
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(FormatReal(c.x, separator), c.shown) << "bits " << BitsOf(c.x);
 }
 
 class FormatRealTest : public testing::Test {
@@ -38,54 +39,58 @@ protected:
 TEST_F(FormatRealTest, DoublesAsTheSectionsShowThem)
 {
     ExpectShown(U',', {
-        {0.0, "0"},
-        {-0.0, "0"},
-        {2.5, "2,5"},
-        {-0.5, "-0,5"},
-        {1.0, "1"},
-        {10.0, "10"},
-        {1234567.0, "1234567"},
-        {12345.678, "12345,678"},
-        {123456789012345.0, "123456789012345"},
-        {1.5e18, "1,5E18"},
-        {1.0 / 3.0, "0,333333333333333"},
-        {2.0 / 3.0, "0,666666666666667"},
-        {0.1 + 0.2, "0,3"},
-        {1e300, "1E300"},
-        {0x0.0000000000001p-1022, "4,94065645841247E-324"},
-        {-1.5e-10, "-1,5E-10"},
-        {1e16, "1E16"},
-        {1234567890123456.0, "1,23456789012346E15"},
-    });
+                          {0.0, "0"},
+                          {-0.0, "0"},
+                          {2.5, "2,5"},
+                          {-0.5, "-0,5"},
+                          {1.0, "1"},
+                          {10.0, "10"},
+                          {1234567.0, "1234567"},
+                          {12345.678, "12345,678"},
+                          {123456789012345.0, "123456789012345"},
+                          {1.5e18, "1,5E18"},
+                          {1.0 / 3.0, "0,333333333333333"},
+                          {2.0 / 3.0, "0,666666666666667"},
+                          {0.1 + 0.2, "0,3"},
+                          {1e300, "1E300"},
+                          {0x0.0000000000001p-1022, "4,94065645841247E-324"},
+                          {-1.5e-10, "-1,5E-10"},
+                          {1e16, "1E16"},
+                          {1234567890123456.0, "1,23456789012346E15"},
+                      });
 }
 
 TEST_F(FormatRealTest, FixedNotationFrom0Point0001)
 {
-    ExpectShown(U',', {
-        {0.0001, "0,0001"},
-        {0.00012, "0,00012"},
-        {0.00001, "1E-5"},
-        {0.001, "0,001"},
-        {0.00099, "0,00099"},
-        // below 10^-4 in its last bit: its 18 digits round up to 10^18
-        {FromBits(0x3ff1, 0xd1b71758e219652b), "0,0001"},
-        {FromBits(0x3ff1, 0xd1b71758e21716e0), "9,9999999999999E-5"}, // 0.000099999999999999
-        {FromBits(0x3ff1, 0xd1b71758e21947a8), "0,0001"}, // 9.999999999999995E-5, rounded up to 15 digits
-        {FromBits(0x3ff5, 0x83126e978d4fdd63), "0,001"},  // 0.00099999999999999995
-    });
+    ExpectShown(
+        U',',
+        {
+            {0.0001, "0,0001"},
+            {0.00012, "0,00012"},
+            {0.00001, "1E-5"},
+            {0.001, "0,001"},
+            {0.00099, "0,00099"},
+            // below 10^-4 in its last bit: its 18 digits round up to 10^18
+            {FromBits(0x3ff1, 0xd1b71758e219652b), "0,0001"},
+            {FromBits(0x3ff1, 0xd1b71758e21716e0), "9,9999999999999E-5"},  // 0.000099999999999999
+            {FromBits(0x3ff1, 0xd1b71758e21947a8),
+             "0,0001"},  // 9.999999999999995E-5, rounded up to 15 digits
+            {FromBits(0x3ff5, 0x83126e978d4fdd63), "0,001"},  // 0.00099999999999999995
+        });
 }
 
 TEST_F(FormatRealTest, FixedNotationBelow10To15)
 {
     ExpectShown(U',', {
-        {999999999999999.0, "999999999999999"},
-        {999999999999999.375, "999999999999999"},
-        {1e15 - 0.5, "1E15"}, // rounds to 16 digits
-        {1e15, "1E15"},
-        {1e15 + 1, "1E15"},
-        {100000000000000.0, "100000000000000"},
-        {FromBits(0x4002, 0x9ffffffffffffdc0), "10"}, // 9.9999999999999995: a carry out of d1
-    });
+                          {999999999999999.0, "999999999999999"},
+                          {999999999999999.375, "999999999999999"},
+                          {1e15 - 0.5, "1E15"},  // rounds to 16 digits
+                          {1e15, "1E15"},
+                          {1e15 + 1, "1E15"},
+                          {100000000000000.0, "100000000000000"},
+                          {FromBits(0x4002, 0x9ffffffffffffdc0),
+                           "10"},  // 9.9999999999999995: a carry out of d1
+                      });
 }
 
 // The 18 digits are rounded first (ties to even) and then the 15 (half away
@@ -93,38 +98,44 @@ TEST_F(FormatRealTest, FixedNotationBelow10To15)
 TEST_F(FormatRealTest, RoundsTo18DigitsThenTo15)
 {
     ExpectShown(U',', {
-        // 449.097050169257499874...: straight to 15 digits it would end in 7
-        {0x1.c118d847a7084p+8, "449,097050169258"},
-        // 8.71274375999702499494...: its 18 digits are ...2499 exactly, but
-        // the product rounded to the extended format first is ...2500
-        {0x1.16cecc0073b08p+3, "8,71274375999703"},
-        {-0x1.16cecc0073b08p+3, "-8,71274375999703"},
-    });
+                          // 449.097050169257499874...: straight to 15 digits it would end in 7
+                          {0x1.c118d847a7084p+8, "449,097050169258"},
+                          // 8.71274375999702499494...: its 18 digits are ...2499 exactly, but
+                          // the product rounded to the extended format first is ...2500
+                          {0x1.16cecc0073b08p+3, "8,71274375999703"},
+                          {-0x1.16cecc0073b08p+3, "-8,71274375999703"},
+                      });
 }
 
 TEST_F(FormatRealTest, EdgesOfTheExtendedFormat)
 {
     ExpectShown(U',', {
-        {FromBits(0x7ffe, 0xffffffffffffffff), "1,18973149535723E4932"},
-        {FromBits(0xfffe, 0xffffffffffffffff), "-1,18973149535723E4932"},
-        {FromBits(0x0001, 0x8000000000000000), "3,36210314311209E-4932"},
-        {FromBits(0x0000, 0x0000000000000001), "3,64519953188247E-4951"},
-        {FromBits(0x0000, 0x8000000000000000), "3,36210314311209E-4932"}, // pseudo-denormal
-        {FromBits(0x8000, 0x0000000000000000), "0"},
-        {FromBits(0x7fff, 0x8000000000000000), "INF"},
-        {FromBits(0xffff, 0x8000000000000000), "-INF"},
-        {FromBits(0x7fff, 0xc000000000000000), "NAN"},
-        {FromBits(0xffff, 0xc000000000000000), "NAN"},
-        {FromBits(0x7fff, 0x8000000000000001), "NAN"}, // signalling
-        {FromBits(0x7fff, 0x0000000000000000), "NAN"}, // pseudo-infinity
-        {FromBits(0x4000, 0x0000000000000001), "NAN"}, // unnormal
-    });
+                          {FromBits(0x7ffe, 0xffffffffffffffff), "1,18973149535723E4932"},
+                          {FromBits(0xfffe, 0xffffffffffffffff), "-1,18973149535723E4932"},
+                          {FromBits(0x0001, 0x8000000000000000), "3,36210314311209E-4932"},
+                          {FromBits(0x0000, 0x0000000000000001), "3,64519953188247E-4951"},
+                          {FromBits(0x0000, 0x8000000000000000),
+                           "3,36210314311209E-4932"},  // pseudo-denormal
+                          {FromBits(0x8000, 0x0000000000000000), "0"},
+                          {FromBits(0x7fff, 0x8000000000000000), "INF"},
+                          {FromBits(0xffff, 0x8000000000000000), "-INF"},
+                          {FromBits(0x7fff, 0xc000000000000000), "NAN"},
+                          {FromBits(0xffff, 0xc000000000000000), "NAN"},
+                          {FromBits(0x7fff, 0x8000000000000001), "NAN"},  // signalling
+                          {FromBits(0x7fff, 0x0000000000000000), "NAN"},  // pseudo-infinity
+                          {FromBits(0x4000, 0x0000000000000001), "NAN"},  // unnormal
+                      });
 }
 
 TEST_F(FormatRealTest, Separators)
 {
-    ExpectShown(U'.', {{2.5, "2.5"}, {-0.5, "-0.5"}, {1.5e18, "1.5E18"}, {0.0001, "0.0001"}, {7.0, "7"}});
-    ExpectShown(U'\u066B', {{2.5, "2\xD9\xAB" "5"}, {1.5e-7, "1\xD9\xAB" "5E-7"}, {7.0, "7"}});
+    ExpectShown(U'.',
+                {{2.5, "2.5"}, {-0.5, "-0.5"}, {1.5e18, "1.5E18"}, {0.0001, "0.0001"}, {7.0, "7"}});
+    ExpectShown(U'\u066B', {{2.5, "2\xD9\xAB"
+                                  "5"},
+                            {1.5e-7, "1\xD9\xAB"
+                                     "5E-7"},
+                            {7.0, "7"}});
     const char32_t before = Numbers::DecimalSeparator();
     Numbers::SetDecimalSeparator(U',');
     EXPECT_EQ(FormatReal(2.5L), "2,5");
@@ -153,12 +164,14 @@ TEST_F(FormatRealTest, AgreesWithTheCLibraryAwayFromHalfway)
     std::mt19937_64 random(2024);
     int compared = 0;
     for (int i = 0; i < 30000; ++i) {
-        const auto exponent = static_cast<std::uint16_t>(i % 3 == 0 ? 1 + random() % 0x7FFE : 16383 - 70 + random() % 140);
+        const auto exponent = static_cast<std::uint16_t>(i % 3 == 0 ? 1 + random() % 0x7FFE
+                                                                    : 16383 - 70 + random() % 140);
         const auto sign = static_cast<std::uint16_t>((random() & 1u) << 15);
         const Extended x = FromBits(exponent | sign, random() | (1ull << 63));
         char exact[64];
-        std::snprintf(exact, sizeof exact, "%.20Le", x); // d.dddd…e±n, 21 digits
-        const std::string digits = std::string(1, exact[exact[0] == '-' ? 1 : 0]) + (exact + (exact[0] == '-' ? 3 : 2));
+        std::snprintf(exact, sizeof exact, "%.20Le", x);  // d.dddd…e±n, 21 digits
+        const std::string digits =
+            std::string(1, exact[exact[0] == '-' ? 1 : 0]) + (exact + (exact[0] == '-' ? 3 : 2));
         const long beyond15 = std::stol(digits.substr(15, 6));
         if (beyond15 >= 499000 && beyond15 <= 501000) continue;
         char general[64];
@@ -199,4 +212,4 @@ TEST(FormatRounded, RoundsHalfToEvenThenFormats)
     EXPECT_THROW(Numbers::FormatRounded(1e300L), Numbers::EInvalidOp);
 }
 
-} // namespace
+}  // namespace

@@ -16,7 +16,7 @@ using Numbers::ParseInteger;
 
 struct IntegerCase {
     std::string_view text;
-    std::optional<std::int32_t> value; // nullopt: rejected
+    std::optional<std::int32_t> value;  // nullopt: rejected
 };
 
 void ExpectIntegerCases(std::initializer_list<IntegerCase> cases)
@@ -30,7 +30,8 @@ void ExpectIntegerCases(std::initializer_list<IntegerCase> cases)
                 ParseInteger(c.text);
                 ADD_FAILURE() << "accepted";
             } catch (const EConvertError& e) {
-                EXPECT_EQ(e.Message(), "'" + std::string(c.text) + "' is not a valid integer value");
+                EXPECT_EQ(e.Message(),
+                          "'" + std::string(c.text) + "' is not a valid integer value");
                 // what() holds the same text, up to a NUL character if any
                 EXPECT_EQ(std::string(e.what()), e.Message().substr(0, e.Message().find('\0')));
             }
@@ -71,12 +72,17 @@ TEST(ParseInteger, DecimalRejections)
         {"-", std::nullopt},
         {"+-5", std::nullopt},
         {"--5", std::nullopt},
-        {"\t42", std::nullopt},       // only U+0020 is a blank
-        {"\xC2\xA0" "42", std::nullopt}, // nor is the no-break space
+        {"\t42", std::nullopt},  // only U+0020 is a blank
+        {"\xC2\xA0"
+         "42",
+         std::nullopt},  // nor is the no-break space
         {"12a", std::nullopt},
         {"1e3", std::nullopt},
-        {"\xD9\xA3", std::nullopt}, // Arabic-Indic digit three
-        {std::string_view("4\0" "2", 3), std::nullopt},
+        {"\xD9\xA3", std::nullopt},  // Arabic-Indic digit three
+        {std::string_view("4\0"
+                          "2",
+                          3),
+         std::nullopt},
     });
 }
 
@@ -94,9 +100,9 @@ TEST(ParseInteger, Hexadecimal)
         {"$FFFFFFFF", -1},
         {"$80000000", std::numeric_limits<std::int32_t>::min()},
         {"$7FFFFFFF", 2147483647},
-        {"-$80000000", std::numeric_limits<std::int32_t>::min()}, // negated in two's complement
+        {"-$80000000", std::numeric_limits<std::int32_t>::min()},  // negated in two's complement
         {"-$FFFFFFFF", 1},
-        {"$0000000000FFFFFFFF", -1}, // leading zeros are not significant
+        {"$0000000000FFFFFFFF", -1},  // leading zeros are not significant
         {"$0", 0},
         {"0x0", 0},
     });
@@ -105,7 +111,7 @@ TEST(ParseInteger, Hexadecimal)
 TEST(ParseInteger, HexadecimalRejections)
 {
     ExpectIntegerCases({
-        {"$100000000", std::nullopt}, // nine significant digits
+        {"$100000000", std::nullopt},  // nine significant digits
         {"$", std::nullopt},
         {"x", std::nullopt},
         {"0x", std::nullopt},
@@ -124,7 +130,7 @@ TEST(ParseInteger, MessageHoldsTheWholeTextAsTyped)
 {
     ExpectIntegerCases({
         {"  4 2  ", std::nullopt},
-        {"\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C", std::nullopt}, // "пять"
+        {"\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C", std::nullopt},  // "пять"
         {"\xFF\xFE", std::nullopt},                          // not UTF-8 at all
     });
     try {
@@ -155,4 +161,4 @@ TEST(FormatInteger, BothWidths)
     }
 }
 
-} // namespace
+}  // namespace

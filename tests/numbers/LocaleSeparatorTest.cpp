@@ -24,14 +24,15 @@ TEST(LocaleSeparator, OneCharacterElseFullStop)
     const Case cases[] = {
         {QStringLiteral(","), U','},
         {QStringLiteral("."), U'.'},
-        {QString::fromUtf8("\xD9\xAB"), U'\u066B'},                // Arabic decimal separator
-        {QString::fromUcs4(U"\U0001D7CE", 1), U'\U0001D7CE'},       // one character, two UTF-16 units
+        {QString::fromUtf8("\xD9\xAB"), U'\u066B'},            // Arabic decimal separator
+        {QString::fromUcs4(U"\U0001D7CE", 1), U'\U0001D7CE'},  // one character, two UTF-16 units
         {QString(), U'.'},
         {QStringLiteral(",,"), U'.'},
-        {QString::fromUtf8("\xE2\x80\x8F,"), U'.'},                 // a mark and a comma
+        {QString::fromUtf8("\xE2\x80\x8F,"), U'.'},  // a mark and a comma
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Numbers::SeparatorOfDecimalSymbol(c.symbol), c.separator) << c.symbol.toStdString();
+        EXPECT_EQ(Numbers::SeparatorOfDecimalSymbol(c.symbol), c.separator)
+            << c.symbol.toStdString();
 }
 
 TEST(LocaleSeparator, FromQtLocaleData)
@@ -65,11 +66,12 @@ TEST_F(LocaleChangeTest, ReadAgainWhenALocaleChangeIsPosted)
 {
     QLocale::setDefault(QLocale("C"));
     Numbers::WatchLocaleChanges(QCoreApplication::instance());
-    Numbers::WatchLocaleChanges(QCoreApplication::instance()); // a second call adds no second watcher
+    Numbers::WatchLocaleChanges(
+        QCoreApplication::instance());  // a second call adds no second watcher
     EXPECT_EQ(DecimalSeparator(), U'.');
 
     QLocale::setDefault(QLocale("ru_RU"));
-    EXPECT_EQ(DecimalSeparator(), U'.'); // nothing announced yet
+    EXPECT_EQ(DecimalSeparator(), U'.');  // nothing announced yet
     QObject anyObject;
     QCoreApplication::postEvent(&anyObject, new QEvent(QEvent::LocaleChange));
     QCoreApplication::sendPostedEvents();
@@ -87,7 +89,7 @@ TEST_F(LocaleChangeTest, ReadAgainWhenALocaleChangeIsPosted)
     EXPECT_EQ(DecimalSeparator(), U'.');
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

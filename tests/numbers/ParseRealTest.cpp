@@ -23,7 +23,7 @@ constexpr const char* Rejected = "rejected";
 
 struct RealCase {
     std::string_view text;
-    const char* bits; // sign and exponent, then significand; or Rejected
+    const char* bits;  // sign and exponent, then significand; or Rejected
 };
 
 void ExpectRealCases(char32_t separator, std::initializer_list<RealCase> cases)
@@ -37,7 +37,8 @@ void ExpectRealCases(char32_t separator, std::initializer_list<RealCase> cases)
                 const Extended x = ParseReal(c.text, separator);
                 ADD_FAILURE() << "accepted as " << BitsOf(x);
             } catch (const EConvertError& e) {
-                EXPECT_EQ(e.Message(), "'" + std::string(c.text) + "' is not a valid floating point value");
+                EXPECT_EQ(e.Message(),
+                          "'" + std::string(c.text) + "' is not a valid floating point value");
                 // what() holds the same text, up to a NUL character if any
                 EXPECT_EQ(std::string(e.what()), e.Message().substr(0, e.Message().find('\0')));
             }
@@ -54,74 +55,75 @@ protected:
 TEST_F(ParseRealTest, SyntaxWithComma)
 {
     ExpectRealCases(U',', {
-        {"  12,5  ", "4002c800000000000000"},
-        {",5", "3ffe8000000000000000"},
-        {"5,", "4001a000000000000000"},
-        {",", "00000000000000000000"},
-        {"-,", "80000000000000000000"}, // zero with a minus sign
-        {"+,", "00000000000000000000"},
-        {"1,5E3", "4009bb80000000000000"},
-        {"1,5e+3", "4009bb80000000000000"},
-        {"15e-1", "3fffc000000000000000"},
-        {"1E", "3fff8000000000000000"},
-        {"1e-", "3fff8000000000000000"},
-        {"1E+", "3fff8000000000000000"},
-        {",E5", "00000000000000000000"},
-        {"-12", "c002c000000000000000"},
-        {"0,1", "3ffbcccccccccccccccd"},
-        {"-0,1", "bffbcccccccccccccccd"},
-        {"1.5", Rejected},
-        {"1 000", Rejected},
-        {"1 ,5", Rejected},
-        {"E5", Rejected},
-        {"", Rejected},
-        {"   ", Rejected},
-        {"-", Rejected},
-        {"+E1", Rejected},
-        {"- 1", Rejected},
-        {"--1", Rejected},
-        {"1,5,", Rejected},
-        {",,", Rejected},
-        {"1E5 5", Rejected},
-        {"1E--5", Rejected},
-        {"1E+-5", Rejected},
-        {"1e5x", Rejected},
-        {"\t1", Rejected},
-        {"1\t", Rejected},
-        {"INF", Rejected},
-        {"NAN", Rejected},
-        {"0x1A", Rejected},
-        {"1F", Rejected},
-        {"1 000,5", Rejected},
-        {"\xD9\xA1,5", Rejected}, // an Arabic-Indic digit one
-        {std::string_view("1\0", 2), Rejected},
-    });
+                              {"  12,5  ", "4002c800000000000000"},
+                              {",5", "3ffe8000000000000000"},
+                              {"5,", "4001a000000000000000"},
+                              {",", "00000000000000000000"},
+                              {"-,", "80000000000000000000"},  // zero with a minus sign
+                              {"+,", "00000000000000000000"},
+                              {"1,5E3", "4009bb80000000000000"},
+                              {"1,5e+3", "4009bb80000000000000"},
+                              {"15e-1", "3fffc000000000000000"},
+                              {"1E", "3fff8000000000000000"},
+                              {"1e-", "3fff8000000000000000"},
+                              {"1E+", "3fff8000000000000000"},
+                              {",E5", "00000000000000000000"},
+                              {"-12", "c002c000000000000000"},
+                              {"0,1", "3ffbcccccccccccccccd"},
+                              {"-0,1", "bffbcccccccccccccccd"},
+                              {"1.5", Rejected},
+                              {"1 000", Rejected},
+                              {"1 ,5", Rejected},
+                              {"E5", Rejected},
+                              {"", Rejected},
+                              {"   ", Rejected},
+                              {"-", Rejected},
+                              {"+E1", Rejected},
+                              {"- 1", Rejected},
+                              {"--1", Rejected},
+                              {"1,5,", Rejected},
+                              {",,", Rejected},
+                              {"1E5 5", Rejected},
+                              {"1E--5", Rejected},
+                              {"1E+-5", Rejected},
+                              {"1e5x", Rejected},
+                              {"\t1", Rejected},
+                              {"1\t", Rejected},
+                              {"INF", Rejected},
+                              {"NAN", Rejected},
+                              {"0x1A", Rejected},
+                              {"1F", Rejected},
+                              {"1 000,5", Rejected},
+                              {"\xD9\xA1,5", Rejected},  // an Arabic-Indic digit one
+                              {std::string_view("1\0", 2), Rejected},
+                          });
 }
 
 TEST_F(ParseRealTest, ExponentDigitsStopAt500)
 {
     ExpectRealCases(U',', {
-        {"1E400", "452fda763fc8cb9ff9e6"},  // beyond double, inside extended
-        {"1E-400", "3ace95fe7e07c91efafa"},
-        {"1E500", "467bf9b2ff649b8695d7"},
-        {"1E0000000000000000005", "400fc350000000000000"},
-        {"1E4999", Rejected},  // 4999 is taken, then the value overflows
-        {"1E5000", Rejected},  // 500 reached: the last 0 is left over
-        {"1E5001", Rejected},
-        {"1E49999", Rejected},
-        {"1E-4999", "00000000000000000000"}, // underflow rejects nothing
-        {"0E4999", "00000000000000000000"},
-        {"-0E4999", "80000000000000000000"},
-        {"0,000E-4999", "00000000000000000000"},
-        {"-00000000000000000000000000000E4999", "80000000000000000000"},
-    });
+                              {"1E400", "452fda763fc8cb9ff9e6"},  // beyond double, inside extended
+                              {"1E-400", "3ace95fe7e07c91efafa"},
+                              {"1E500", "467bf9b2ff649b8695d7"},
+                              {"1E0000000000000000005", "400fc350000000000000"},
+                              {"1E4999", Rejected},  // 4999 is taken, then the value overflows
+                              {"1E5000", Rejected},  // 500 reached: the last 0 is left over
+                              {"1E5001", Rejected},
+                              {"1E49999", Rejected},
+                              {"1E-4999", "00000000000000000000"},  // underflow rejects nothing
+                              {"0E4999", "00000000000000000000"},
+                              {"-0E4999", "80000000000000000000"},
+                              {"0,000E-4999", "00000000000000000000"},
+                              {"-00000000000000000000000000000E4999", "80000000000000000000"},
+                          });
 }
 
 // What the sections do with a field's value: store it into a double, show it.
 TEST_F(ParseRealTest, StoredIntoADoubleAndShown)
 {
     EXPECT_THROW(Numbers::StoreDouble(ParseReal("1E400", U',')), Numbers::EOverflow);
-    EXPECT_EQ(TestSupport::BitsOf(Numbers::StoreDouble(ParseReal("1E-400", U','))), "0000000000000000");
+    EXPECT_EQ(TestSupport::BitsOf(Numbers::StoreDouble(ParseReal("1E-400", U','))),
+              "0000000000000000");
     EXPECT_EQ(TestSupport::BitsOf(Numbers::StoreDouble(ParseReal("-,", U','))), "8000000000000000");
     EXPECT_EQ(Numbers::FormatReal(ParseReal("-,", U','), U','), "0");
     EXPECT_EQ(Numbers::FormatReal(Numbers::StoreDouble(ParseReal("  12,5  ", U',')), U','), "12,5");
@@ -130,21 +132,21 @@ TEST_F(ParseRealTest, StoredIntoADoubleAndShown)
 TEST_F(ParseRealTest, EdgesOfTheExtendedRange)
 {
     ExpectRealCases(U',', {
-        // the smallest subnormal, and the halfway point below it either side
-        {"3,6451995318824746025E-4951", "00000000000000000001"},
-        {"1,8225997659412373012E-4951", "00000000000000000000"},
-        {"1,8225997659412373013E-4951", "00000000000000000001"},
-        {"1E-4951", "00000000000000000000"},
-        {"2E-4951", "00000000000000000001"},
-        {"9999999999999999999E-4951", "0000261247c8f29357f0"},
-        // the smallest normal
-        {"3,3621031431120935063E-4932", "00018000000000000000"},
-        // the largest finite value, and just beyond its rounding boundary
-        {"1,189731495357231765E4932", "7ffeffffffffffffffff"},
-        {"1,189731495357231766E4932", Rejected},
-        {"-1,189731495357231766E4932", Rejected},
-        {"9999999999999999999E27", "4097e0352f62a19e306d"},
-    });
+                              // the smallest subnormal, and the halfway point below it either side
+                              {"3,6451995318824746025E-4951", "00000000000000000001"},
+                              {"1,8225997659412373012E-4951", "00000000000000000000"},
+                              {"1,8225997659412373013E-4951", "00000000000000000001"},
+                              {"1E-4951", "00000000000000000000"},
+                              {"2E-4951", "00000000000000000001"},
+                              {"9999999999999999999E-4951", "0000261247c8f29357f0"},
+                              // the smallest normal
+                              {"3,3621031431120935063E-4932", "00018000000000000000"},
+                              // the largest finite value, and just beyond its rounding boundary
+                              {"1,189731495357231765E4932", "7ffeffffffffffffffff"},
+                              {"1,189731495357231766E4932", Rejected},
+                              {"-1,189731495357231766E4932", Rejected},
+                              {"9999999999999999999E27", "4097e0352f62a19e306d"},
+                          });
 }
 
 TEST_F(ParseRealTest, PowersOfTenEachSideOfTheExactOnes)
@@ -152,46 +154,55 @@ TEST_F(ParseRealTest, PowersOfTenEachSideOfTheExactOnes)
     // 10^27 is the largest power that the format holds; beyond it the
     // product is formed exactly and rounded once.
     ExpectRealCases(U',', {
-        {"1E27", "4058cecb8f27f4200f3a"},
-        {"1E28", "405c813f3978f8940984"},
-        {"1E-27", "3fa59e74d1b791e07e48"},
-        {"1E-28", "3fa1fd87b5f28300ca0e"},
-    });
+                              {"1E27", "4058cecb8f27f4200f3a"},
+                              {"1E28", "405c813f3978f8940984"},
+                              {"1E-27", "3fa59e74d1b791e07e48"},
+                              {"1E-28", "3fa1fd87b5f28300ca0e"},
+                          });
 }
 
 TEST_F(ParseRealTest, MoreThanNineteenDigitsAreRoundedAtEachStep)
 {
-    ExpectRealCases(U',', {
-        {"18446744073709551615", "403effffffffffffffff"}, // 2^64 - 1: still exact
-        {"18446744073709551617", "403f8000000000000000"}, // 2^64 + 1: a tie, to even
-        {"18446744073709551619", "403f8000000000000002"},
-        {"123456789012345678901234567890", "405fc77487fb61b9f076"},
-        {"1000000000000000000000000000001", "4062c9f2c9cd04674ede"},
-        // Rounded once from the exact value these would end in ...cccd,
-        // ...ffff and 2^63 - 0.5; the rounding of each step shows.
-        {"0,1000000000000000000000000000001", "3ffbcccccccccccccccc"},
-        {"1,18973149535723176502E4932", "7ffefffffffffffffffe"},
-        {"9223372036854775807,5", "403e8000000000000000"},
-        {"0000000000000000000000000001,5", "3fffc000000000000000"}, // leading zeros are free
-    });
+    ExpectRealCases(
+        U',',
+        {
+            {"18446744073709551615", "403effffffffffffffff"},  // 2^64 - 1: still exact
+            {"18446744073709551617", "403f8000000000000000"},  // 2^64 + 1: a tie, to even
+            {"18446744073709551619", "403f8000000000000002"},
+            {"123456789012345678901234567890", "405fc77487fb61b9f076"},
+            {"1000000000000000000000000000001", "4062c9f2c9cd04674ede"},
+            // Rounded once from the exact value these would end in ...cccd,
+            // ...ffff and 2^63 - 0.5; the rounding of each step shows.
+            {"0,1000000000000000000000000000001", "3ffbcccccccccccccccc"},
+            {"1,18973149535723176502E4932", "7ffefffffffffffffffe"},
+            {"9223372036854775807,5", "403e8000000000000000"},
+            {"0000000000000000000000000001,5", "3fffc000000000000000"},  // leading zeros are free
+        });
 }
 
 TEST_F(ParseRealTest, OtherSeparators)
 {
     ExpectRealCases(U'.', {
-        {"12.5", "4002c800000000000000"},
-        {".5", "3ffe8000000000000000"},
-        {"1,5", Rejected},
-    });
-    ExpectRealCases(U'\u066B', { // the Arabic decimal separator, two bytes in UTF-8
-        {"1\xD9\xAB" "5", "3fffc000000000000000"},
-        {"\xD9\xAB" "5", "3ffe8000000000000000"},
-        {"-\xD9\xAB", "80000000000000000000"},
-        {"1,5", Rejected},
-        {"1.5", Rejected},
-        {"1\xD9", Rejected},      // the separator cut short
-        {"1\xD9\xAC" "5", Rejected}, // a different character
-    });
+                              {"12.5", "4002c800000000000000"},
+                              {".5", "3ffe8000000000000000"},
+                              {"1,5", Rejected},
+                          });
+    ExpectRealCases(U'\u066B', {
+                                   // the Arabic decimal separator, two bytes in UTF-8
+                                   {"1\xD9\xAB"
+                                    "5",
+                                    "3fffc000000000000000"},
+                                   {"\xD9\xAB"
+                                    "5",
+                                    "3ffe8000000000000000"},
+                                   {"-\xD9\xAB", "80000000000000000000"},
+                                   {"1,5", Rejected},
+                                   {"1.5", Rejected},
+                                   {"1\xD9", Rejected},  // the separator cut short
+                                   {"1\xD9\xAC"
+                                    "5",
+                                    Rejected},  // a different character
+                               });
 }
 
 TEST_F(ParseRealTest, CurrentSeparatorIsUsedWithoutAnArgument)
@@ -208,12 +219,15 @@ TEST_F(ParseRealTest, CurrentSeparatorIsUsedWithoutAnArgument)
 TEST_F(ParseRealTest, MessageHoldsTheWholeText)
 {
     ExpectRealCases(U',', {
-        {"abc", Rejected},
-        {"  12,5 x  ", Rejected},
-        {"\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C", Rejected}, // "пять"
-        {"\xFF\xFE\x80", Rejected},                      // not UTF-8
-        {std::string_view("1\0" "2", 3), Rejected},
-    });
+                              {"abc", Rejected},
+                              {"  12,5 x  ", Rejected},
+                              {"\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C", Rejected},  // "пять"
+                              {"\xFF\xFE\x80", Rejected},                      // not UTF-8
+                              {std::string_view("1\0"
+                                                "2",
+                                                3),
+                               Rejected},
+                          });
     try {
         ParseReal("", U',');
         ADD_FAILURE() << "accepted";
@@ -227,16 +241,18 @@ TEST_F(ParseRealTest, MessageHoldsTheWholeText)
 TEST_F(ParseRealTest, OverflowIsOnlyARejection)
 {
     EXPECT_THROW(ParseReal("1E4999", U','), EConvertError);
-    EXPECT_THROW(ParseReal(std::string(5000, '9'), U','), EConvertError); // overflows while taking digits
+    EXPECT_THROW(ParseReal(std::string(5000, '9'), U','),
+                 EConvertError);  // overflows while taking digits
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
     // After it, arithmetic faults are still detected.
-    EXPECT_THROW(Numbers::Mul(ParseReal("1E4000", U','), ParseReal("1E4000", U',')), Numbers::EOverflow);
+    EXPECT_THROW(Numbers::Mul(ParseReal("1E4000", U','), ParseReal("1E4000", U',')),
+                 Numbers::EOverflow);
 }
 
 TEST_F(ParseRealTest, RestoresTheEnvironment)
 {
     std::feraiseexcept(FE_INEXACT);
-    ParseReal("1E-4999", U','); // raises underflow and inexact inside
+    ParseReal("1E-4999", U',');  // raises underflow and inexact inside
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_INEXACT);
 
     Numbers::ResetFloatEnvironment();
@@ -270,11 +286,12 @@ TEST_F(ParseRealTest, AgreesWithStrtoldForNineteenDigits)
         std::string digits;
         for (int d = 0; d < length; ++d) digits += static_cast<char>('0' + random() % 10);
         const int point = static_cast<int>(random() % (length + 1));
-        const int exponent = i % 4 == 0 ? static_cast<int>(random() % 61) - 30
-                           : i % 4 == 1 ? static_cast<int>(random() % 9999) - 4999
-                           : i % 4 == 2 ? 4900 + static_cast<int>(random() % 40)
-                                        : -4990 + static_cast<int>(random() % 80);
-        const std::string body = digits.substr(0, point) + "." + digits.substr(point) + "E" + std::to_string(exponent);
+        const int exponent = i % 4 == 0   ? static_cast<int>(random() % 61) - 30
+                             : i % 4 == 1 ? static_cast<int>(random() % 9999) - 4999
+                             : i % 4 == 2 ? 4900 + static_cast<int>(random() % 40)
+                                          : -4990 + static_cast<int>(random() % 80);
+        const std::string body =
+            digits.substr(0, point) + "." + digits.substr(point) + "E" + std::to_string(exponent);
         SCOPED_TRACE(body);
         const Extended expected = std::strtold(body.c_str(), nullptr);
         if (__builtin_isinf(expected)) {
@@ -287,4 +304,4 @@ TEST_F(ParseRealTest, AgreesWithStrtoldForNineteenDigits)
     EXPECT_GT(checked, 15000);
 }
 
-} // namespace
+}  // namespace

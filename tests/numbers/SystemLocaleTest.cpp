@@ -15,7 +15,8 @@ TEST(SystemLocale, SeparatorFollowsLcAll)
     const char* expected = std::getenv("VELTRANO_EXPECTED_SEPARATOR");
     if (expected == nullptr) GTEST_SKIP() << "VELTRANO_EXPECTED_SEPARATOR is not set";
     const char32_t separator = Numbers::SeparatorOfDecimalSymbol(QString::fromUtf8(expected));
-    EXPECT_EQ(Numbers::SeparatorOfLocale(QLocale::system()), separator) << "LC_ALL=" << std::getenv("LC_ALL");
+    EXPECT_EQ(Numbers::SeparatorOfLocale(QLocale::system()), separator)
+        << "LC_ALL=" << std::getenv("LC_ALL");
     Numbers::ReadSeparatorFromUserLocale();
     EXPECT_EQ(Numbers::DecimalSeparator(), separator);
 }

@@ -43,19 +43,21 @@ void PasteOver(QLineEdit* field, const QString& text)
 // Enter when asked (else the fixture closes it with OK).
 WidgetTest::ErrorBox ClickAndInspect(QAbstractButton* button, Shown& shown, bool closeWithEnter)
 {
-    return WidgetTest::ExpectErrorBox([button] { WidgetTest::Click(button); }, [&](QMessageBox* box) {
-        shown.text = box->text();
-        for (QLabel* label : box->findChildren<QLabel*>())
-            if (label->text() == box->text() && label->textFormat() == Qt::PlainText)
-                shown.plainLabel = true;
-        shown.frame = box->frameGeometry();
-        shown.screen = box->screen()->availableGeometry();
-        shown.fitsScreen = shown.screen.contains(shown.frame);
-        if (closeWithEnter) {
-            QTest::keyClick(box, Qt::Key_Return);
-            shown.closedByKey = !box->isVisible();
-        }
-    });
+    return WidgetTest::ExpectErrorBox([button] { WidgetTest::Click(button); },
+                                      [&](QMessageBox* box) {
+                                          shown.text = box->text();
+                                          for (QLabel* label : box->findChildren<QLabel*>())
+                                              if (label->text() == box->text() &&
+                                                  label->textFormat() == Qt::PlainText)
+                                                  shown.plainLabel = true;
+                                          shown.frame = box->frameGeometry();
+                                          shown.screen = box->screen()->availableGeometry();
+                                          shown.fitsScreen = shown.screen.contains(shown.frame);
+                                          if (closeWithEnter) {
+                                              QTest::keyClick(box, Qt::Key_Return);
+                                              shown.closedByKey = !box->isVisible();
+                                          }
+                                      });
 }
 
 QString RejectionOf(const QString& text, const char* kind)
@@ -72,7 +74,8 @@ void AddHostileTexts()
     QTest::addColumn<bool>("enterInIntegerField");
     const std::pair<const char*, QString> texts[] = {
         {"100,000 characters", QString(100000, QLatin1Char('7'))},
-        {"100,000 characters with blanks", QStringLiteral("1 2 3 4 5 6 7 8 9 ").repeated(100000 / 18 + 1).left(100000)},
+        {"100,000 characters with blanks",
+         QStringLiteral("1 2 3 4 5 6 7 8 9 ").repeated(100000 / 18 + 1).left(100000)},
         {"bold markup", QStringLiteral("<b>x</b>")},
         {"an image", QStringLiteral("<img src=\"file:///etc/hostname\">")},
         {"an entity", QStringLiteral("&lt;")},
@@ -95,8 +98,7 @@ void AddHostileTexts()
     }
 }
 
-} // namespace
-
+}  // namespace
 
 class HostileInput : public QObject {
     Q_OBJECT
@@ -121,10 +123,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, enterInIntegerField);
         QVERIFY(WidgetTest::ShowAndActivate(Form2));
-        Toolkit::TEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
-                                          Form2->Edit6, Form2->Edit7, Form2->Edit8, Form2->Edit9};
-        for (Toolkit::TEdit* field : fields)
-            field->SetText("4");
+        Toolkit::TEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3,
+                                          Form2->Edit4, Form2->Edit5, Form2->Edit6,
+                                          Form2->Edit7, Form2->Edit8, Form2->Edit9};
+        for (Toolkit::TEdit* field : fields) field->SetText("4");
         LaborData = {};
         LaborData.WorkDays[1] = 11;
         LaborData.WorkDaysTotal = 12;
@@ -138,7 +140,8 @@ private slots:
         // Still responsive: the corrected field calculates.
         Form2->Edit1->setFocus();
         WidgetTest::Retype(Form2->Edit1, QStringLiteral("4"));
-        const WidgetTest::ErrorBox none = WidgetTest::ExpectErrorBox([] { WidgetTest::Click(Form2->Button1); });
+        const WidgetTest::ErrorBox none =
+            WidgetTest::ExpectErrorBox([] { WidgetTest::Click(Form2->Button1); });
         QCOMPARE(none.count, 0);
         QCOMPARE(LaborData.WorkDaysTotal, 36);
     }
@@ -169,10 +172,10 @@ private slots:
     {
         QVERIFY(WidgetTest::ShowAndActivate(Form2));
         const char* const texts[] = {"5", "10", "7", "3", "8", "20", "6", "4", "3"};
-        Toolkit::TEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
-                                          Form2->Edit6, Form2->Edit7, Form2->Edit8, Form2->Edit9};
-        for (int i = 0; i < 9; ++i)
-            fields[i]->SetText(texts[i]);
+        Toolkit::TEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3,
+                                          Form2->Edit4, Form2->Edit5, Form2->Edit6,
+                                          Form2->Edit7, Form2->Edit8, Form2->Edit9};
+        for (int i = 0; i < 9; ++i) fields[i]->SetText(texts[i]);
         WidgetTest::Click(Form2->Button1);
         const TLaborData once = LaborData;
         const QString totalOnce = Form2->Label26->text();
@@ -181,8 +184,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox([] {
-            for (int i = 0; i < 1000; ++i)
-                WidgetTest::Click(Form2->Button1);
+            for (int i = 0; i < 1000; ++i) WidgetTest::Click(Form2->Button1);
         });
         QCOMPARE(box.count, 0);
         QVERIFY2(clock.elapsed() < 30000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
@@ -193,8 +195,7 @@ private slots:
         // And a thousand presses with a rejected field: each one box.
         fields[4]->SetText("x");
         const WidgetTest::ErrorBox boxes = WidgetTest::ExpectErrorBox([] {
-            for (int i = 0; i < 1000; ++i)
-                Form2->Button1->Click();
+            for (int i = 0; i < 1000; ++i) Form2->Button1->Click();
         });
         QCOMPARE(boxes.count, 1000);
         QCOMPARE(boxes.text, QStringLiteral("'x' is not a valid integer value."));
@@ -202,7 +203,8 @@ private slots:
     }
 
 private:
-    void checkRejection(QAbstractButton* button, const QString& text, const char* kind, bool closeWithEnter)
+    void checkRejection(QAbstractButton* button, const QString& text, const char* kind,
+                        bool closeWithEnter)
     {
         Shown shown;
         const WidgetTest::ErrorBox box = ClickAndInspect(button, shown, closeWithEnter);
@@ -212,15 +214,15 @@ private:
         QCOMPARE(box.text.size(), RejectionOf(text, kind).size());
         QCOMPARE(box.text, RejectionOf(text, kind));
         QVERIFY(shown.plainLabel);
-        if (closeWithEnter)
-            QVERIFY2(shown.closedByKey, "Enter did not close the error box");
-        QVERIFY2(shown.fitsScreen, qPrintable(QStringLiteral("the box at %1,%2 %3x%4 leaves the screen %5x%6")
-                                                  .arg(shown.frame.x())
-                                                  .arg(shown.frame.y())
-                                                  .arg(shown.frame.width())
-                                                  .arg(shown.frame.height())
-                                                  .arg(shown.screen.width())
-                                                  .arg(shown.screen.height())));
+        if (closeWithEnter) QVERIFY2(shown.closedByKey, "Enter did not close the error box");
+        QVERIFY2(shown.fitsScreen,
+                 qPrintable(QStringLiteral("the box at %1,%2 %3x%4 leaves the screen %5x%6")
+                                .arg(shown.frame.x())
+                                .arg(shown.frame.y())
+                                .arg(shown.frame.width())
+                                .arg(shown.frame.height())
+                                .arg(shown.screen.width())
+                                .arg(shown.screen.height())));
         QVERIFY(QTest::qWaitForWindowActive(button->window()));
     }
 };

@@ -122,7 +122,8 @@ TEST_F(NumberFaults, RoundingFaultsExactlyOutsideThe64BitRange)
 
         std::string caption = "old";
         EXPECT_EQ(FaultOf([&] { caption = Numbers::FormatRounded(c.value); }), c.fault);
-        EXPECT_EQ(caption, c.fault == Fault::None ? Numbers::FormatReal(Extended(c.rounded)) : "old");
+        EXPECT_EQ(caption,
+                  c.fault == Fault::None ? Numbers::FormatReal(Extended(c.rounded)) : "old");
     }
 }
 
@@ -143,10 +144,14 @@ TEST_F(NumberFaults, ArithmeticFaultsAtTheOperation)
         {"largest / 0.5", [] { return Numbers::Div(kLargestExtended, 0.5L); }, Fault::Overflow},
         {"1E4000 / 1E-4000", [] { return Numbers::Div(1e4000L, 1e-4000L); }, Fault::Overflow},
         {"largest * 2", [] { return Numbers::Mul(kLargestExtended, 2.0L); }, Fault::Overflow},
-        {"largest + largest", [] { return Numbers::Add(kLargestExtended, kLargestExtended); }, Fault::Overflow},
-        {"-largest - largest", [] { return Numbers::Sub(-kLargestExtended, kLargestExtended); }, Fault::Overflow},
-        {"DBL_MAX * DBL_MAX fits the extended range", [] { return Numbers::Mul(DBL_MAX, DBL_MAX); }, Fault::None},
-        {"1E300 / 1E-300 fits the extended range", [] { return Numbers::Div(1e300L, 1e-300L); }, Fault::None},
+        {"largest + largest", [] { return Numbers::Add(kLargestExtended, kLargestExtended); },
+         Fault::Overflow},
+        {"-largest - largest", [] { return Numbers::Sub(-kLargestExtended, kLargestExtended); },
+         Fault::Overflow},
+        {"DBL_MAX * DBL_MAX fits the extended range", [] { return Numbers::Mul(DBL_MAX, DBL_MAX); },
+         Fault::None},
+        {"1E300 / 1E-300 fits the extended range", [] { return Numbers::Div(1e300L, 1e-300L); },
+         Fault::None},
         {"underflow to zero", [] { return Numbers::Mul(LDBL_MIN, LDBL_MIN); }, Fault::None},
         {"a subnormal result", [] { return Numbers::Div(LDBL_MIN, 4.0L); }, Fault::None},
         {"0 / 5", [] { return Numbers::Div(0.0L, 5.0L); }, Fault::None},
@@ -156,8 +161,7 @@ TEST_F(NumberFaults, ArithmeticFaultsAtTheOperation)
         SCOPED_TRACE(c.name);
         Extended destination = 42;
         EXPECT_EQ(FaultOf([&] { destination = c.operation(); }), c.fault);
-        if (c.fault != Fault::None)
-            EXPECT_EQ(destination, 42);
+        if (c.fault != Fault::None) EXPECT_EQ(destination, 42);
     }
 }
 
@@ -183,4 +187,4 @@ TEST_F(NumberFaults, AQuotientBeyondTheDoubleRangeFaultsAtItsStore)
     EXPECT_EQ(period, 3.0);
 }
 
-} // namespace
+}  // namespace

@@ -26,8 +26,7 @@ namespace {
 QStringList LabelCaptions(QWidget* form)
 {
     QStringList captions;
-    for (QLabel* label : form->findChildren<QLabel*>())
-        captions << label->text();
+    for (QLabel* label : form->findChildren<QLabel*>()) captions << label->text();
     return captions;
 }
 
@@ -40,20 +39,20 @@ QString Shown(const char* message)
 QString ErrorOfClick(Toolkit::TButton* button)
 {
     const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox([button] { button->Click(); });
-    if (box.count != 1)
-        return QStringLiteral("%1 error boxes").arg(box.count);
+    if (box.count != 1) return QStringLiteral("%1 error boxes").arg(box.count);
     return box.text;
 }
 
 void FillSalaries(const QStringList& texts)
 {
-    Toolkit::TEdit* const fields[] = {Form3->Edit10, Form3->Edit11, Form3->Edit12, Form3->Edit13, Form3->Edit14,
-                                      Form3->Edit15, Form3->Edit16, Form3->Edit17, Form3->Edit18};
+    Toolkit::TEdit* const fields[] = {Form3->Edit10, Form3->Edit11, Form3->Edit12,
+                                      Form3->Edit13, Form3->Edit14, Form3->Edit15,
+                                      Form3->Edit16, Form3->Edit17, Form3->Edit18};
     for (int i = 0; i < 9; ++i)
         fields[i]->SetText(texts.value(i, QStringLiteral("1")).toStdString());
 }
 
-} // namespace
+}  // namespace
 
 class SectionFaults : public QObject {
     Q_OBJECT
@@ -80,11 +79,11 @@ private slots:
 
     void section1SumsWrapAroundAtEveryLevel()
     {
-        Toolkit::TEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
-                                          Form2->Edit6, Form2->Edit7, Form2->Edit8, Form2->Edit9};
+        Toolkit::TEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3,
+                                          Form2->Edit4, Form2->Edit5, Form2->Edit6,
+                                          Form2->Edit7, Form2->Edit8, Form2->Edit9};
         const char* const texts[] = {"2147483647", "1", "0", "0", "0", "0", "0", "0", "-1"};
-        for (int i = 0; i < 9; ++i)
-            fields[i]->SetText(texts[i]);
+        for (int i = 0; i < 9; ++i) fields[i]->SetText(texts[i]);
         QCOMPARE(ErrorOfClick(Form2->Button1), QStringLiteral("0 error boxes"));
         QCOMPARE(LaborData.WorkDaysTotal, std::numeric_limits<std::int32_t>::max());
 
@@ -190,8 +189,10 @@ private slots:
         QTest::newRow("1 / 0") << 1.0 << 0.0 << Shown("Floating point division by zero");
         QTest::newRow("-1 / -0") << -1.0 << -0.0 << Shown("Floating point division by zero");
         QTest::newRow("0 / 0") << 0.0 << 0.0 << Shown("Invalid floating point operation");
-        QTest::newRow("quotient beyond a double") << 1e300 << 1e-300 << Shown("Floating point overflow");
-        QTest::newRow("negative quotient beyond a double") << -1e300 << 1e-300 << Shown("Floating point overflow");
+        QTest::newRow("quotient beyond a double")
+            << 1e300 << 1e-300 << Shown("Floating point overflow");
+        QTest::newRow("negative quotient beyond a double")
+            << -1e300 << 1e-300 << Shown("Floating point overflow");
         QTest::newRow("largest / smallest subnormal")
             << std::numeric_limits<double>::max() << std::numeric_limits<double>::denorm_min()
             << Shown("Floating point overflow");
@@ -208,7 +209,8 @@ private slots:
         OldCostData.Savings = savings;
         bool opened = false;
         const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox([&] {
-            opened = WidgetTest::WhileModal(Form6, [] { Form6->ShowModal(); }, [] {});
+            opened = WidgetTest::WhileModal(
+                Form6, [] { Form6->ShowModal(); }, [] {});
         });
         QVERIFY(opened);
         QCOMPARE(box.count, 1);
@@ -221,12 +223,14 @@ private slots:
     {
         CostData.CostTotal = 1e300;
         OldCostData.Savings = 0.5;
-        QVERIFY(WidgetTest::WhileModal(Form6, [] { Form6->ShowModal(); }, [] {}));
+        QVERIFY(WidgetTest::WhileModal(
+            Form6, [] { Form6->ShowModal(); }, [] {}));
         QCOMPARE(PaybackData.PaybackPeriod, 2e300);
         // A quotient below the normal range is stored subnormal, without a fault.
         CostData.CostTotal = 1e-300;
         OldCostData.Savings = 0x1p60;
-        QVERIFY(WidgetTest::WhileModal(Form6, [] { Form6->ShowModal(); }, [] {}));
+        QVERIFY(WidgetTest::WhileModal(
+            Form6, [] { Form6->ShowModal(); }, [] {}));
         QCOMPARE(PaybackData.PaybackPeriod, std::ldexp(1e-300, -60));
     }
 };

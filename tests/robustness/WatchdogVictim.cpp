@@ -17,8 +17,8 @@ private slots:
 
     void meetsAnUnexpectedMessageBox()
     {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Victim"), QStringLiteral("nobody waits for me"),
-                        QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Victim"),
+                        QStringLiteral("nobody waits for me"), QMessageBox::Ok);
         box.exec();
     }
 

@@ -19,22 +19,25 @@ private slots:
         QVERIFY(victim.waitForStarted());
         const bool finished = victim.waitForFinished(60000);
         const QString output = QString::fromUtf8(victim.readAll());
-        if (!finished)
-            victim.kill();
+        if (!finished) victim.kill();
         QVERIFY2(finished, qPrintable(QStringLiteral("the victim hung:\n") + output));
         QCOMPARE(victim.exitStatus(), QProcess::NormalExit);
         QCOMPARE(victim.exitCode(), 3);
 
-        const char* const failing[] = {"meetsAnUnexpectedMessageBox", "meetsAnUnexpectedModalSection",
+        const char* const failing[] = {"meetsAnUnexpectedMessageBox",
+                                       "meetsAnUnexpectedModalSection",
                                        "meetsAnUnexpectedErrorBox"};
         for (const char* test : failing) {
-            const QString line = QStringLiteral("FAIL!  : WatchdogVictim::%1() The watchdog closed an unexpected "
-                                                "modal window")
-                                     .arg(QLatin1String(test));
+            const QString line =
+                QStringLiteral("FAIL!  : WatchdogVictim::%1() The watchdog closed an unexpected "
+                               "modal window")
+                    .arg(QLatin1String(test));
             QVERIFY2(output.contains(line), qPrintable(output));
         }
-        QVERIFY2(output.contains(QStringLiteral("PASS   : WatchdogVictim::goesOnAfterward()")), qPrintable(output));
-        QVERIFY2(output.contains(QStringLiteral("'not a number' is not a valid integer value")), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : WatchdogVictim::goesOnAfterward()")),
+                 qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("'not a number' is not a valid integer value")),
+                 qPrintable(output));
     }
 };
 

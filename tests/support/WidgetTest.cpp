@@ -19,14 +19,16 @@ namespace {
 // A modal window is expected while some helper is waiting for it.
 using Expectation = std::function<bool(QWidget*)>;
 
-std::vector<const Expectation*>& Expectations() {
+std::vector<const Expectation*>& Expectations()
+{
     static std::vector<const Expectation*> expectations;
     return expectations;
 }
 
 class ExpectationScope {
 public:
-    explicit ExpectationScope(Expectation expectation) : expectation_(std::move(expectation)) {
+    explicit ExpectationScope(Expectation expectation) : expectation_(std::move(expectation))
+    {
         Expectations().push_back(&expectation_);
     }
     ~ExpectationScope() { std::erase(Expectations(), &expectation_); }
@@ -37,7 +39,8 @@ private:
     Expectation expectation_;
 };
 
-bool IsExpected(QWidget* window) {
+bool IsExpected(QWidget* window)
+{
     for (const Expectation* expectation : Expectations()) {
         if ((*expectation)(window)) return true;
     }
@@ -45,7 +48,8 @@ bool IsExpected(QWidget* window) {
 }
 
 // Closes a modal window so that its nested loop ends.
-void CloseModal(QWidget* window) {
+void CloseModal(QWidget* window)
+{
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         dialog->done(QDialog::Rejected);
     } else {
@@ -53,7 +57,8 @@ void CloseModal(QWidget* window) {
     }
 }
 
-void DismissWithOk(QMessageBox* box) {
+void DismissWithOk(QMessageBox* box)
+{
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         ok->click();
     } else {
@@ -61,39 +66,45 @@ void DismissWithOk(QMessageBox* box) {
     }
 }
 
-QString Describe(QWidget* window) {
-    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(window->metaObject()->className()),
-                                          window->windowTitle());
+QString Describe(QWidget* window)
+{
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
 }
 
 int unexpectedModalWindows = 0;
 
 // A message box or dialog in its modal loop, else the innermost form shown
 // modally (the one still enabled).
-QWidget* CurrentModalWindow() {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal->isVisible() ? modal : nullptr;
+QWidget* CurrentModalWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal->isVisible() ? modal : nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* form = dynamic_cast<Toolkit::TForm*>(window);
-        if (form != nullptr && form->IsModalShowing() && form->isVisible() && form->isEnabled()) return form;
+        if (form != nullptr && form->IsModalShowing() && form->isVisible() && form->isEnabled())
+            return form;
     }
     return nullptr;
 }
 
 class Watchdog : public QObject {
 public:
-    Watchdog() {
+    Watchdog()
+    {
         timer_.setInterval(50);
         connect(&timer_, &QTimer::timeout, this, [this] { Check(); });
         timer_.start();
     }
 
 private:
-    void Check() {
+    void Check()
+    {
         QWidget* modal = CurrentModalWindow();
         if (modal == nullptr || IsExpected(modal)) return;
         ++unexpectedModalWindows;
-        const QString message =
-            QStringLiteral("The watchdog closed an unexpected modal window: %1").arg(Describe(modal));
+        const QString message = QStringLiteral("The watchdog closed an unexpected modal window: %1")
+                                    .arg(Describe(modal));
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             qWarning("%s: %s", qPrintable(message), qPrintable(box->text()));
         }
@@ -114,10 +125,11 @@ public:
     PlaceholderMainForm() { setWindowTitle(QStringLiteral("Placeholder main window")); }
 };
 
-} // namespace
+}  // namespace
 
 int RunTests(const std::function<int(int, char**)>& runTestObject, int argc, char** argv,
-             MainWindow mainWindow) {
+             MainWindow mainWindow)
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The program computes in the user's locale; tests set their own where it matters.
     Toolkit::TApplication application(argc, argv);
@@ -129,7 +141,8 @@ int RunTests(const std::function<int(int, char**)>& runTestObject, int argc, cha
     return runTestObject(argc, argv);
 }
 
-bool ShowAndActivate(Toolkit::TForm* form) {
+bool ShowAndActivate(Toolkit::TForm* form)
+{
     form->show();
     form->raise();
     form->activateWindow();
@@ -138,7 +151,8 @@ bool ShowAndActivate(Toolkit::TForm* form) {
 
 // Qt Test's own typing knows only ASCII; other characters arrive as a key
 // whose code is the character's capital, with the character as its text.
-void Type(QWidget* target, const QString& text) {
+void Type(QWidget* target, const QString& text)
+{
     for (const QChar character : text) {
         const char16_t code = character.unicode();
         if (code >= 0x20 && code < 0x7f) {
@@ -151,7 +165,8 @@ void Type(QWidget* target, const QString& text) {
     }
 }
 
-void Retype(QLineEdit* field, const QString& text) {
+void Retype(QLineEdit* field, const QString& text)
+{
     field->selectAll();
     if (text.isEmpty()) {
         QTest::keyClick(field, Qt::Key_Delete);
@@ -160,40 +175,47 @@ void Retype(QLineEdit* field, const QString& text) {
     }
 }
 
-void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
     QTest::keyClick(target, key, modifiers);
 }
 
 // Through the window, as the platform delivers a click: a window that a modal
 // one blocks, or a disabled control, does not get it.
-void Click(QAbstractButton* button) {
+void Click(QAbstractButton* button)
+{
     QWidget* window = button->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                       button->mapTo(window, button->rect().center()));
 }
 
-QString Caption(const QLabel* label) {
+QString Caption(const QLabel* label)
+{
     return label->text();
 }
 
-QStringList Captions(std::initializer_list<const QLabel*> labels) {
+QStringList Captions(std::initializer_list<const QLabel*> labels)
+{
     QStringList captions;
     for (const QLabel* label : labels) captions.append(label->text());
     return captions;
 }
 
-QString Text(const QLineEdit* field) {
+QString Text(const QLineEdit* field)
+{
     return field->text();
 }
 
 ErrorBox ExpectErrorBox(const std::function<void()>& action,
-                        const std::function<void(QMessageBox*)>& whileShown) {
+                        const std::function<void(QMessageBox*)>& whileShown)
+{
     ErrorBox record;
     QPointer<QMessageBox> handled;
     bool inWhileShown = false;
     // While `whileShown` runs, a second box is unexpected: nobody would dismiss it.
     ExpectationScope expected([&](QWidget* window) {
-        return qobject_cast<QMessageBox*>(window) != nullptr && (!inWhileShown || window == handled);
+        return qobject_cast<QMessageBox*>(window) != nullptr &&
+               (!inWhileShown || window == handled);
     });
     QTimer poll;
     poll.setInterval(5);
@@ -224,7 +246,8 @@ ErrorBox ExpectErrorBox(const std::function<void()>& action,
 }
 
 bool WhileModal(Toolkit::TForm* form, const std::function<void()>& open,
-                const std::function<void()>& inside) {
+                const std::function<void()>& inside)
+{
     ExpectationScope expected([form](QWidget* window) { return window == form; });
     bool opened = false;
     QTimer poll;
@@ -248,7 +271,8 @@ bool WhileModal(Toolkit::TForm* form, const std::function<void()>& open,
     return opened;
 }
 
-bool OpensModalWindow(const std::function<void()>& action) {
+bool OpensModalWindow(const std::function<void()>& action)
+{
     bool opened = false;
     ExpectationScope expected([](QWidget*) { return true; });
     QTimer poll;
@@ -268,16 +292,19 @@ bool OpensModalWindow(const std::function<void()>& action) {
 }
 
 AllowModal::AllowModal(QWidget* window)
-    : expectation_([window](QWidget* modal) { return modal == window; }) {
+    : expectation_([window](QWidget* modal) { return modal == window; })
+{
     Expectations().push_back(&expectation_);
 }
 
-AllowModal::~AllowModal() {
+AllowModal::~AllowModal()
+{
     std::erase(Expectations(), &expectation_);
 }
 
-int UnexpectedModalWindows() {
+int UnexpectedModalWindows()
+{
     return unexpectedModalWindows;
 }
 
-} // namespace WidgetTest
+}  // namespace WidgetTest

@@ -102,17 +102,18 @@ private:
 // How many unexpected modal windows the watchdog has closed so far.
 int UnexpectedModalWindows();
 
-} // namespace WidgetTest
+}  // namespace WidgetTest
 
-#define VELTRANO_WIDGET_TEST_MAIN_WITH(TestClass, mainWindow)                        \
-    int main(int argc, char** argv) {                                                \
-        return WidgetTest::RunTests(                                                 \
-            [](int testArgc, char** testArgv) {                                      \
-                TestClass tests;                                                     \
-                return QTest::qExec(&tests, testArgc, testArgv);                     \
-            },                                                                       \
-            argc, argv, mainWindow);                                                 \
+#define VELTRANO_WIDGET_TEST_MAIN_WITH(TestClass, mainWindow)                                      \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        return WidgetTest::RunTests(                                                               \
+            [](int testArgc, char** testArgv) {                                                    \
+                TestClass tests;                                                                   \
+                return QTest::qExec(&tests, testArgc, testArgv);                                   \
+            },                                                                                     \
+            argc, argv, mainWindow);                                                               \
     }
 
-#define VELTRANO_WIDGET_TEST_MAIN(TestClass) \
+#define VELTRANO_WIDGET_TEST_MAIN(TestClass)                                                       \
     VELTRANO_WIDGET_TEST_MAIN_WITH(TestClass, WidgetTest::MainWindow::Placeholder)

@@ -2,8 +2,8 @@
 // drop-down list, modal showing, the error box and the application title.
 #include "WidgetTest.h"
 
-#include "Toolkit.h"
 #include "Numbers.h"
+#include "Toolkit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,11 +43,13 @@ public:
     TButton* Button1;
     TRichEdit* RichEdit1;
 
-    void Button1Click() {
+    void Button1Click()
+    {
         ++clicks;
         if (!failWith.empty()) throw std::runtime_error(failWith);
     }
-    void FormShow() {
+    void FormShow()
+    {
         ++shows;
         visibleDuringShow = isVisible();
         if (!showFailsWith.empty()) throw std::runtime_error(showFailsWith);
@@ -66,41 +68,50 @@ const std::vector<std::string_view> ProbeEntries = {"Альфа", "Бета", "�
 
 const Toolkit::TFormLayout<TProbeForm> ProbeLayout = {
     .Caption = "Проба",
-    .Left = 100, .Top = 80, .Width = 420, .Height = 300,
-    .Controls = {
-        {&TProbeForm::Label1, 8, 8, 40, 13, "Одна строка"},  // a row may leave out its options
-        {&TProbeForm::Label2, 8, 30, 60, 13, "Слова переносятся по границам", ProbeOptions{.WordWrap = true}},
-        {&TProbeForm::Edit1, 8, 100, 100, 21, "", ProbeOptions{.TabOrder = 2}},
-        {&TProbeForm::Edit2, 120, 100, 100, 21, "", ProbeOptions{.TabOrder = 0}},
-        {&TProbeForm::Edit3, 240, 100, 100, 21, "", ProbeOptions{.TabOrder = 1}},
-        {&TProbeForm::ComboBox1, 8, 140, 200, 21, "",
-         ProbeOptions{.TabOrder = 3, .Items = ProbeEntries, .ItemHeight = 13, .DropDownCount = 8}},
-        {&TProbeForm::Button1, 240, 140, 75, 25, "Пуск",
-         ProbeOptions{.TabOrder = 4, .OnClick = &TProbeForm::Button1Click}},
-        {&TProbeForm::RichEdit1, 8, 180, 300, 60, "",
-         ProbeOptions{.TabOrder = 5, .Lines = {"<b>первая</b>", "", "третья "}}},
-    },
+    .Left = 100,
+    .Top = 80,
+    .Width = 420,
+    .Height = 300,
+    .Controls =
+        {
+            {&TProbeForm::Label1, 8, 8, 40, 13, "Одна строка"},  // a row may leave out its options
+            {&TProbeForm::Label2, 8, 30, 60, 13, "Слова переносятся по границам",
+             ProbeOptions{.WordWrap = true}},
+            {&TProbeForm::Edit1, 8, 100, 100, 21, "", ProbeOptions{.TabOrder = 2}},
+            {&TProbeForm::Edit2, 120, 100, 100, 21, "", ProbeOptions{.TabOrder = 0}},
+            {&TProbeForm::Edit3, 240, 100, 100, 21, "", ProbeOptions{.TabOrder = 1}},
+            {&TProbeForm::ComboBox1, 8, 140, 200, 21, "",
+             ProbeOptions{
+                 .TabOrder = 3, .Items = ProbeEntries, .ItemHeight = 13, .DropDownCount = 8}},
+            {&TProbeForm::Button1, 240, 140, 75, 25, "Пуск",
+             ProbeOptions{.TabOrder = 4, .OnClick = &TProbeForm::Button1Click}},
+            {&TProbeForm::RichEdit1, 8, 180, 300, 60, "",
+             ProbeOptions{.TabOrder = 5, .Lines = {"<b>первая</b>", "", "третья "}}},
+        },
     .OnShow = &TProbeForm::FormShow,
 };
 
-TProbeForm::TProbeForm() {
+TProbeForm::TProbeForm()
+{
     CreateFromLayout(ProbeLayout);
 }
 
 TProbeForm* Probe = nullptr;
 TProbeForm* Other = nullptr;
 
-QString Title() {
+QString Title()
+{
     return QString::fromStdString(Toolkit::Application->Title());
 }
 
-} // namespace
+}  // namespace
 
 class ToolkitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         Toolkit::Application->CreateForm(Probe);
         Toolkit::Application->CreateForm(Other);
         // As Qt does on its next turn or before a window is first shown, so
@@ -109,63 +120,94 @@ private slots:
         Other->ensurePolished();
     }
 
-    void init() {
+    void init()
+    {
         Probe->failWith.clear();
         Probe->showFailsWith.clear();
         Probe->clicks = 0;
         Probe->shows = 0;
     }
 
-    void cleanup() {
+    void cleanup()
+    {
         Probe->hide();
         Other->hide();
     }
 
-    void titleFromPath_data() {
+    void titleFromPath_data()
+    {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("several full stops") << "MY.CALC.EXE" << "My";
-        QTest::newRow("first letter keeps its case") << "/usr/bin/veltrano" << "veltrano";
-        QTest::newRow("capital first letter") << "/opt/VELTRANO" << "Veltrano";
-        QTest::newRow("full stop in a folder") << "/home/a.b/Calc" << "Calc";
-        QTest::newRow("Cyrillic") << "/opt/РАСЧЕТ.bin" << "Расчет";
-        QTest::newRow("backslash is no separator") << "C:\\DIR\\PROG.EXE" << "C:\\dir\\prog";
-        QTest::newRow("hidden file") << "/usr/bin/.veltrano" << "";
-        QTest::newRow("trailing slash") << "/usr/bin/" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("one letter") << "q" << "q";
+        QTest::newRow("several full stops") << "MY.CALC.EXE"
+                                            << "My";
+        QTest::newRow("first letter keeps its case") << "/usr/bin/veltrano"
+                                                     << "veltrano";
+        QTest::newRow("capital first letter") << "/opt/VELTRANO"
+                                              << "Veltrano";
+        QTest::newRow("full stop in a folder") << "/home/a.b/Calc"
+                                               << "Calc";
+        QTest::newRow("Cyrillic") << "/opt/РАСЧЕТ.bin"
+                                  << "Расчет";
+        QTest::newRow("backslash is no separator") << "C:\\DIR\\PROG.EXE"
+                                                   << "C:\\dir\\prog";
+        QTest::newRow("hidden file") << "/usr/bin/.veltrano"
+                                     << "";
+        QTest::newRow("trailing slash") << "/usr/bin/"
+                                        << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("one letter") << "q"
+                                    << "q";
     }
-    void titleFromPath() {
+    void titleFromPath()
+    {
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(QString::fromStdString(TApplication::TitleFromPath(path.toStdString())), title);
     }
 
-    void withFullStop_data() {
+    void withFullStop_data()
+    {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("apostrophe value") << "'' is not a valid integer value" << "'' is not a valid integer value.";
-        QTest::newRow("ends with full stop") << "Done." << "Done.";
-        QTest::newRow("blank") << "trailing " << "trailing ";
-        QTest::newRow("exclamation") << "Stop!" << "Stop!";
-        QTest::newRow("parenthesis") << "(note)" << "(note)";
-        QTest::newRow("comma") << "a," << "a,";
-        QTest::newRow("hyphen") << "a-" << "a-";
-        QTest::newRow("slash, just above") << "a/" << "a/.";
-        QTest::newRow("digit") << "x0" << "x0.";
-        QTest::newRow("apostrophe, below") << "'abc'" << "'abc'";
-        QTest::newRow("Cyrillic") << "ошибка" << "ошибка.";
-        QTest::newRow("emoji") << "x\U0001F600" << "x\U0001F600.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
+        QTest::newRow("apostrophe value") << "'' is not a valid integer value"
+                                          << "'' is not a valid integer value.";
+        QTest::newRow("ends with full stop") << "Done."
+                                             << "Done.";
+        QTest::newRow("blank") << "trailing "
+                               << "trailing ";
+        QTest::newRow("exclamation") << "Stop!"
+                                     << "Stop!";
+        QTest::newRow("parenthesis") << "(note)"
+                                     << "(note)";
+        QTest::newRow("comma") << "a,"
+                               << "a,";
+        QTest::newRow("hyphen") << "a-"
+                                << "a-";
+        QTest::newRow("slash, just above") << "a/"
+                                           << "a/.";
+        QTest::newRow("digit") << "x0"
+                               << "x0.";
+        QTest::newRow("apostrophe, below") << "'abc'"
+                                           << "'abc'";
+        QTest::newRow("Cyrillic") << "ошибка"
+                                  << "ошибка.";
+        QTest::newRow("emoji") << "x\U0001F600"
+                               << "x\U0001F600.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
-    void withFullStop() {
+    void withFullStop()
+    {
         QFETCH(QString, message);
         QFETCH(QString, shown);
         QCOMPARE(QString::fromStdString(TApplication::WithFullStop(message.toStdString())), shown);
     }
 
-    void formTakesItsLayout() {
+    void formTakesItsLayout()
+    {
         QVERIFY(!Probe->isVisible());
         QCOMPARE(QString::fromStdString(Probe->Caption()), QStringLiteral("Проба"));
         QCOMPARE(Probe->windowTitle(), QStringLiteral("Проба"));
@@ -183,7 +225,8 @@ private slots:
         QCOMPARE(Probe->Button1->geometry(), QRect(240, 140, 75, 25));
     }
 
-    void labelsSizeThemselves() {
+    void labelsSizeThemselves()
+    {
         const QFontMetrics metrics(Probe->Label1->font());
         QCOMPARE(Probe->Label1->pos(), QPoint(8, 8));
         QCOMPARE(Probe->Label1->width(), metrics.horizontalAdvance(QStringLiteral("Одна строка")));
@@ -216,15 +259,17 @@ private slots:
 
     // A window built and changed while hidden, before Qt had a turn to polish
     // it: its labels have their sizes by the time it is first shown.
-    void labelsOfAWindowNeverShownAreSizedWhenShown() {
+    void labelsOfAWindowNeverShownAreSizedWhenShown()
+    {
         const std::string wrapped = "Создание БД и графическая часть";
         TProbeForm fresh;
         fresh.Label1->SetCaption("Итого: -------");
         fresh.Label2->SetCaption(wrapped);
         fresh.show();
         const QFontMetrics metrics(fresh.Label1->font());
-        QCOMPARE(fresh.Label1->size(),
-                 QSize(metrics.horizontalAdvance(QStringLiteral("Итого: -------")), metrics.height()));
+        QCOMPARE(
+            fresh.Label1->size(),
+            QSize(metrics.horizontalAdvance(QStringLiteral("Итого: -------")), metrics.height()));
         Probe->Label2->SetCaption(wrapped);  // measured at once: its window was polished
         QCOMPARE(fresh.Label2->size(), Probe->Label2->size());
         QVERIFY(fresh.Label2->height() >= 3 * metrics.height());
@@ -238,7 +283,8 @@ private slots:
 
     // The same caption in several fonts, one after the other on one label and
     // at once on two labels: each takes the width and height of its own font.
-    void labelsMeasureInTheirOwnFont_data() {
+    void labelsMeasureInTheirOwnFont_data()
+    {
         QTest::addColumn<int>("pixels");
         QTest::addColumn<int>("points");
         QTest::newRow("window font") << 11 << 0;
@@ -247,13 +293,16 @@ private slots:
         QTest::newRow("20 pixels") << 20 << 0;
         QTest::newRow("14 points") << 0 << 14;
     }
-    void labelsMeasureInTheirOwnFont() {
+    void labelsMeasureInTheirOwnFont()
+    {
         QFETCH(int, pixels);
         QFETCH(int, points);
         const QString caption = QStringLiteral("Одна строка");
         QFont font = Probe->font();
-        if (pixels > 0) font.setPixelSize(pixels);
-        else font.setPointSize(points);
+        if (pixels > 0)
+            font.setPixelSize(pixels);
+        else
+            font.setPointSize(points);
         Probe->Label1->setFont(font);
         const QFontMetrics own(Probe->Label1->font());
         QCOMPARE(Probe->Label1->size(), QSize(own.horizontalAdvance(caption), own.height()));
@@ -268,24 +317,28 @@ private slots:
         QCOMPARE(Probe->Label1->width(), window.horizontalAdvance(caption));
     }
 
-    void labelsShowMarkupLiterally_data() {
+    void labelsShowMarkupLiterally_data()
+    {
         QTest::addColumn<QString>("caption");
         QTest::newRow("bold") << "<b>x</b>";
         QTest::newRow("image") << "<img src=\"/etc/passwd\">";
         QTest::newRow("link") << "<a href=\"http://example.org\">x</a>";
         QTest::newRow("entity") << "&lt;";
     }
-    void labelsShowMarkupLiterally() {
+    void labelsShowMarkupLiterally()
+    {
         QFETCH(QString, caption);
         Probe->Label1->SetCaption(caption.toStdString());
         QCOMPARE(Probe->Label1->textFormat(), Qt::PlainText);
         QCOMPARE(Probe->Label1->text(), caption);
-        QCOMPARE(Probe->Label1->width(), QFontMetrics(Probe->Label1->font()).horizontalAdvance(caption));
+        QCOMPARE(Probe->Label1->width(),
+                 QFontMetrics(Probe->Label1->font()).horizontalAdvance(caption));
         QCOMPARE(Probe->Label1->openExternalLinks(), false);
         Probe->Label1->SetCaption("Одна строка");
     }
 
-    void editAcceptsAnyLength() {
+    void editAcceptsAnyLength()
+    {
         const std::string huge(100000, '7');
         Probe->Edit1->SetText(huge);
         QCOMPARE(Probe->Edit1->Text(), huge);
@@ -296,7 +349,8 @@ private slots:
     }
 
     // Qt's own texts come from its Russian translation.
-    void fieldMenuIsRussian() {
+    void fieldMenuIsRussian()
+    {
         std::unique_ptr<QMenu> menu(Probe->Edit1->createStandardContextMenu());
         QStringList texts;
         for (QAction* action : menu->actions()) {
@@ -304,12 +358,14 @@ private slots:
         }
         QVERIFY(!texts.isEmpty());
         for (const QString& text : texts) {
-            QVERIFY2(std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; }),
+            QVERIFY2(std::any_of(text.begin(), text.end(),
+                                 [](QChar c) { return c.script() == QChar::Script_Cyrillic; }),
                      qPrintable(text));
         }
     }
 
-    void panelIsPlainReadOnlyText() {
+    void panelIsPlainReadOnlyText()
+    {
         QCOMPARE(QString::fromStdString(Probe->RichEdit1->Text()),
                  QStringLiteral("<b>первая</b>\n\nтретья "));
         QVERIFY(Probe->RichEdit1->isReadOnly());
@@ -327,15 +383,18 @@ private slots:
     // Tab follows the TabOrder numbers (Edit2, Edit3, Edit1, ...), not the
     // creation order; a window's first activation focuses the first of them,
     // later ones the control that had the focus last.
-    void tabOrderAndFocus() {
+    void tabOrderAndFocus()
+    {
         QVERIFY(WidgetTest::ShowAndActivate(Other));
         QTRY_COMPARE(QApplication::focusWidget(), Other->Edit2);
-        const QList<QWidget*> expected = {Other->Edit3, Other->Edit1, Other->ComboBox1->lineEdit(),
-                                          Other->Button1, Other->RichEdit1, Other->Edit2};
+        const QList<QWidget*> expected = {
+            Other->Edit3,   Other->Edit1,     Other->ComboBox1->lineEdit(),
+            Other->Button1, Other->RichEdit1, Other->Edit2};
         for (QWidget* next : expected) {
             WidgetTest::PressKey(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focused = QApplication::focusWidget();
-            QVERIFY2(focused == next || focused->focusProxy() == next || next->focusProxy() == focused,
+            QVERIFY2(focused == next || focused->focusProxy() == next ||
+                         next->focusProxy() == focused,
                      qPrintable(focused->objectName() + QLatin1Char(' ') +
                                 QString::fromLatin1(focused->metaObject()->className())));
         }
@@ -347,7 +406,8 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), Other->Edit3);
     }
 
-    void escapeAndEnterDoNotClose() {
+    void escapeAndEnterDoNotClose()
+    {
         QVERIFY(WidgetTest::ShowAndActivate(Probe));
         Probe->Edit1->setFocus();
         WidgetTest::PressKey(Probe->Edit1, Qt::Key_Escape);
@@ -359,7 +419,8 @@ private slots:
         QCOMPARE(Probe->clicks, 0);
     }
 
-    void comboCompletesTypedText() {
+    void comboCompletesTypedText()
+    {
         TComboBox* combo = Probe->ComboBox1;
         QCOMPARE(combo->ItemIndex(), -1);
         QCOMPARE(combo->currentText(), QString());
@@ -388,14 +449,16 @@ private slots:
         QCOMPARE(combo->currentText(), QString());
     }
 
-    void comboHandEditingSelectsNothing_data() {
+    void comboHandEditingSelectsNothing_data()
+    {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
         QTest::newRow("delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
         QTest::newRow("cut") << int(Qt::Key_X) << int(Qt::ControlModifier);
     }
-    void comboHandEditingSelectsNothing() {
+    void comboHandEditingSelectsNothing()
+    {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         TComboBox* combo = Probe->ComboBox1;
@@ -409,7 +472,8 @@ private slots:
         combo->SetItemIndex(-1);
     }
 
-    void comboPasteSelectsNothing() {
+    void comboPasteSelectsNothing()
+    {
         TComboBox* combo = Probe->ComboBox1;
         combo->SetItemIndex(3);
         QCOMPARE(combo->currentText(), QStringLiteral("Гамма"));
@@ -424,7 +488,8 @@ private slots:
         combo->SetItemIndex(-1);
     }
 
-    void comboArrowsAndListSelect() {
+    void comboArrowsAndListSelect()
+    {
         TComboBox* combo = Probe->ComboBox1;
         combo->SetItemIndex(-1);
         WidgetTest::PressKey(combo, Qt::Key_Down);
@@ -449,13 +514,14 @@ private slots:
         combo->SetItemIndex(-1);
     }
 
-    void errorBoxReportsAHandlersError() {
+    void errorBoxReportsAHandlersError()
+    {
         QVERIFY(WidgetTest::ShowAndActivate(Probe));
         Probe->Edit3->setFocus();
         Probe->failWith = "'abc' is not a valid integer value";
-        const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox(
-            [] { WidgetTest::Click(Probe->Button1); },
-            [](QMessageBox*) { QVERIFY(Probe->isVisible()); });
+        const WidgetTest::ErrorBox box =
+            WidgetTest::ExpectErrorBox([] { WidgetTest::Click(Probe->Button1); },
+                                       [](QMessageBox*) { QVERIFY(Probe->isVisible()); });
         QCOMPARE(box.count, 1);
         QCOMPARE(box.text, QStringLiteral("'abc' is not a valid integer value."));
         QCOMPARE(box.title, Title());
@@ -472,19 +538,24 @@ private slots:
         QCOMPARE(Probe->clicks, 2);
     }
 
-    void errorBoxShowsMarkupLiterally_data() {
+    void errorBoxShowsMarkupLiterally_data()
+    {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
         QTest::newRow("bold") << "'<b>x</b>' is not a valid integer value"
                               << "'<b>x</b>' is not a valid integer value.";
-        QTest::newRow("image") << "<img src=x>" << "<img src=x>.";
-        QTest::newRow("entity") << "&lt;" << "&lt;.";
+        QTest::newRow("image") << "<img src=x>"
+                               << "<img src=x>.";
+        QTest::newRow("entity") << "&lt;"
+                                << "&lt;.";
     }
-    void errorBoxShowsMarkupLiterally() {
+    void errorBoxShowsMarkupLiterally()
+    {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox(
-            [&] { Toolkit::Application->Guard([&] { throw std::runtime_error(message.toStdString()); }); });
+        const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox([&] {
+            Toolkit::Application->Guard([&] { throw std::runtime_error(message.toStdString()); });
+        });
         QCOMPARE(box.count, 1);
         QCOMPARE(box.text, shown);
         QCOMPARE(box.textFormat, Qt::PlainText);
@@ -492,50 +563,60 @@ private slots:
 
     // The whole message, NUL included, in a box that stays on the screen
     // however long the text.
-    void errorBoxKeepsTheWholeMessageOnTheScreen_data() {
+    void errorBoxKeepsTheWholeMessageOnTheScreen_data()
+    {
         QTest::addColumn<QString>("message");
         QTest::newRow("short") << QStringLiteral("'7' is not a valid integer value");
         QTest::newRow("100,000 digits") << QString(100000, QLatin1Char('7'));
         QTest::newRow("100,000 with blanks") << QStringLiteral("1 2 3 ").repeated(16667);
         QTest::newRow("many lines") << QStringLiteral("line\n").repeated(2000);
-        QTest::newRow("NUL inside") << (QStringLiteral("'a") + QChar(0) + QStringLiteral("b' is not a valid integer value"));
+        QTest::newRow("NUL inside") << (QStringLiteral("'a") + QChar(0) +
+                                        QStringLiteral("b' is not a valid integer value"));
     }
-    void errorBoxKeepsTheWholeMessageOnTheScreen() {
+    void errorBoxKeepsTheWholeMessageOnTheScreen()
+    {
         QFETCH(QString, message);
         QRect frame;
         QRect screen;
         const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox(
             [&] {
-                Toolkit::Application->Guard([&] { throw Numbers::EConvertError(message.toStdString()); });
+                Toolkit::Application->Guard(
+                    [&] { throw Numbers::EConvertError(message.toStdString()); });
             },
             [&](QMessageBox* shown) {
                 frame = shown->frameGeometry();
                 screen = shown->screen()->availableGeometry();
             });
         QCOMPARE(box.count, 1);
-        QCOMPARE(box.text, QString::fromStdString(TApplication::WithFullStop(message.toStdString())));
-        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
+        QCOMPARE(box.text,
+                 QString::fromStdString(TApplication::WithFullStop(message.toStdString())));
+        QVERIFY2(screen.contains(frame),
+                 qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
     }
 
-    void errorBoxBlocksEveryWindow() {
+    void errorBoxBlocksEveryWindow()
+    {
         QVERIFY(WidgetTest::ShowAndActivate(Probe));
         Probe->failWith = "first";
-        const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox(
-            [] { WidgetTest::Click(Probe->Button1); },
-            [](QMessageBox* shown) {
-                QCOMPARE(QApplication::activeModalWidget(), shown);
-                // A click on the window behind the box does not reach its handler.
-                WidgetTest::Click(Probe->Button1);
-            });
+        const WidgetTest::ErrorBox box =
+            WidgetTest::ExpectErrorBox([] { WidgetTest::Click(Probe->Button1); },
+                                       [](QMessageBox* shown) {
+                                           QCOMPARE(QApplication::activeModalWidget(), shown);
+                                           // A click on the window behind the box does not reach
+                                           // its handler.
+                                           WidgetTest::Click(Probe->Button1);
+                                       });
         QCOMPARE(box.count, 1);
         QCOMPARE(Probe->clicks, 1);
     }
 
-    void errorEscapingOtherProcessingIsReported() {
+    void errorEscapingOtherProcessingIsReported()
+    {
         QObject target;
         class Throwing : public QObject {
         public:
-            bool event(QEvent* event) override {
+            bool event(QEvent* event) override
+            {
                 if (event->type() == QEvent::User) throw std::runtime_error("Escaped");
                 return QObject::event(event);
             }
@@ -551,17 +632,20 @@ private slots:
     // Modal showing: the show handler before the window is visible, every
     // other window disabled, a nested loop until the window closes, then the
     // others enabled and the earlier window active again.
-    void showModal() {
+    void showModal()
+    {
         QVERIFY(WidgetTest::ShowAndActivate(Other));
         Other->Edit1->setFocus();
         bool inside = false;
-        QVERIFY(WidgetTest::WhileModal(Probe, [] { Probe->ShowModal(); }, [&] {
-            inside = true;
-            QVERIFY(Probe->IsModalShowing());
-            QVERIFY(!Other->isEnabled());
-            QTRY_COMPARE(QApplication::activeWindow(), Probe);
-            WidgetTest::Click(Other->Button1);
-        }));
+        QVERIFY(WidgetTest::WhileModal(
+            Probe, [] { Probe->ShowModal(); },
+            [&] {
+                inside = true;
+                QVERIFY(Probe->IsModalShowing());
+                QVERIFY(!Other->isEnabled());
+                QTRY_COMPARE(QApplication::activeWindow(), Probe);
+                WidgetTest::Click(Other->Button1);
+            }));
         QVERIFY(inside);
         QCOMPARE(Probe->shows, 1);
         QVERIFY(!Probe->visibleDuringShow);
@@ -573,15 +657,16 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), Other->Edit1);
     }
 
-    void showHandlerErrorIsReportedBeforeTheWindowShows() {
+    void showHandlerErrorIsReportedBeforeTheWindowShows()
+    {
         Probe->showFailsWith = "Floating point division by zero";
         WidgetTest::ErrorBox box;
         bool shownAfterwards = false;
         QVERIFY(WidgetTest::WhileModal(
             Probe,
             [&] {
-                box = WidgetTest::ExpectErrorBox([] { Probe->ShowModal(); },
-                                                 [](QMessageBox*) { QVERIFY(!Probe->isVisible()); });
+                box = WidgetTest::ExpectErrorBox(
+                    [] { Probe->ShowModal(); }, [](QMessageBox*) { QVERIFY(!Probe->isVisible()); });
             },
             [&] { shownAfterwards = Probe->isVisible(); }));
         QCOMPARE(box.count, 1);
@@ -589,7 +674,8 @@ private slots:
         QVERIFY(shownAfterwards);
     }
 
-    void showModalOfAVisibleWindowIsAnError() {
+    void showModalOfAVisibleWindowIsAnError()
+    {
         QVERIFY(WidgetTest::ShowAndActivate(Probe));
         const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox(
             [] { Toolkit::Application->Guard([] { Probe->ShowModal(); }); });
@@ -599,7 +685,8 @@ private slots:
 
     // The watchdog fails a test that meets a modal window nobody waits for and
     // closes it, so the test goes on rather than hanging in the box's loop.
-    void watchdogClosesAnUnexpectedModalWindow() {
+    void watchdogClosesAnUnexpectedModalWindow()
+    {
         const int before = WidgetTest::UnexpectedModalWindows();
         QEXPECT_FAIL("", "the watchdog reports the unexpected error box as a failure", Continue);
         Toolkit::Application->ShowException(std::runtime_error("Nobody waits for me"));

@@ -26,16 +26,21 @@ using WidgetTest::Retype;
 namespace {
 
 // Opens a section window modally, runs `work` inside it and closes it.
-bool InSection(Toolkit::TForm* form, const std::function<void()>& work) {
-    return WidgetTest::WhileModal(form, [form] { form->ShowModal(); }, work);
+bool InSection(Toolkit::TForm* form, const std::function<void()>& work)
+{
+    return WidgetTest::WhileModal(
+        form, [form] { form->ShowModal(); }, work);
 }
 
-void TypeIntoFields(const std::vector<Toolkit::TEdit*>& fields, const QStringList& texts) {
-    for (std::size_t i = 0; i < fields.size(); ++i) Retype(fields[i], texts[static_cast<qsizetype>(i)]);
+void TypeIntoFields(const std::vector<Toolkit::TEdit*>& fields, const QStringList& texts)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        Retype(fields[i], texts[static_cast<qsizetype>(i)]);
 }
 
 // Section 1: ten and twenty days, nothing for the other works: 30 days in all.
-void CalculateLaborIntensity() {
+void CalculateLaborIntensity()
+{
     TypeIntoFields({Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
                     Form2->Edit6, Form2->Edit7, Form2->Edit8, Form2->Edit9},
                    {"10", "20", "0", "0", "0", "0", "0", "0", "0"});
@@ -45,30 +50,34 @@ void CalculateLaborIntensity() {
 // Section 2: a monthly salary for the ten-day work whose base salary comes to
 // exactly 1000 (daily rate 76.92..., time-based pay 769.23..., bonus
 // 230.76...); the twenty-day work earns nothing.
-void CalculateBaseSalary() {
+void CalculateBaseSalary()
+{
     TypeIntoFields({Form3->Edit10, Form3->Edit11, Form3->Edit12, Form3->Edit13, Form3->Edit14,
                     Form3->Edit15, Form3->Edit16, Form3->Edit17, Form3->Edit18},
                    {"1692,3076923076926", "0", "0", "0", "0", "0", "0", "0", "0"});
     Click(Form3->Button1);
 }
 
-QStringList CostCaptions() {
-    return Captions({Form4->Label32, Form4->Label33, Form4->Label34, Form4->Label35,
-                     Form4->Label36, Form4->Label37, Form4->Label38});
+QStringList CostCaptions()
+{
+    return Captions({Form4->Label32, Form4->Label33, Form4->Label34, Form4->Label35, Form4->Label36,
+                     Form4->Label37, Form4->Label38});
 }
 
-QStringList OldCostCaptions() {
+QStringList OldCostCaptions()
+{
     return Captions({Form5->Label32, Form5->Label33, Form5->Label34, Form5->Label35, Form5->Label36,
                      Form5->Label37, Form5->Label38, Form5->Label5});
 }
 
-} // namespace
+}  // namespace
 
 class ChainTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         Numbers::SetDecimalSeparator(U',');
         Toolkit::Application->CreateForm(Form2);
         Toolkit::Application->CreateForm(Form3);
@@ -78,7 +87,8 @@ private slots:
     }
 
     // Runs first, straight after start-up.
-    void paybackBeforeAnySectionHasCalculated() {
+    void paybackBeforeAnySectionHasCalculated()
+    {
         QString shown = QStringLiteral("<not opened>");
         const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox(
             [&shown] { InSection(Form6, [&shown] { shown = Caption(Form6->Label2); }); });
@@ -87,7 +97,8 @@ private slots:
         QCOMPARE(shown, QString());
     }
 
-    void wholeChainWithTheWorkedExample() {
+    void wholeChainWithTheWorkedExample()
+    {
         QVERIFY(InSection(Form2, [] {
             CalculateLaborIntensity();
             QCOMPARE(Caption(Form2->Label26), QStringLiteral("30"));
@@ -103,7 +114,8 @@ private slots:
         QVERIFY(InSection(Form4, [] {
             Retype(Form4->Edit1, "3,4");
             Click(Form4->Button1);
-            QCOMPARE(CostCaptions(), (QStringList{"1000", "200", "312", "204", "2500", "1100", "5316"}));
+            QCOMPARE(CostCaptions(),
+                     (QStringList{"1000", "200", "312", "204", "2500", "1100", "5316"}));
         }));
 
         QVERIFY(InSection(Form5, [] {
@@ -113,15 +125,15 @@ private slots:
         }));
 
         // 5316 / 1502.08, unrounded.
-        QVERIFY(InSection(Form6, [] {
-            QCOMPARE(Caption(Form6->Label2), QStringLiteral("3,53909245845761"));
-        }));
+        QVERIFY(InSection(
+            Form6, [] { QCOMPARE(Caption(Form6->Label2), QStringLiteral("3,53909245845761")); }));
         QCOMPARE(Exact(PaybackData.PaybackPeriod), Exact(5316.0 / 1502.08));
     }
 
     // Runs after the chain: a section calculated again changes only its own
     // window and record; the later ones use it when they calculate again.
-    void laterSectionsReadTheRecordsWhenTheyCalculate() {
+    void laterSectionsReadTheRecordsWhenTheyCalculate()
+    {
         QVERIFY(InSection(Form2, [] {
             Retype(Form2->Edit2, "0");
             Click(Form2->Button1);
@@ -129,16 +141,17 @@ private slots:
         QCOMPARE(LaborData.WorkDaysTotal, 10);
 
         QVERIFY(InSection(Form4, [] {
-            QCOMPARE(CostCaptions(), (QStringList{"1000", "200", "312", "204", "2500", "1100", "5316"}));
+            QCOMPARE(CostCaptions(),
+                     (QStringList{"1000", "200", "312", "204", "2500", "1100", "5316"}));
             Click(Form4->Button1);
             // 80 machine hours: 20 kWh at 3.4.
-            QCOMPARE(CostCaptions(), (QStringList{"1000", "200", "312", "68", "2500", "1100", "5180"}));
+            QCOMPARE(CostCaptions(),
+                     (QStringList{"1000", "200", "312", "68", "2500", "1100", "5180"}));
         }));
 
         // Section 4 not pressed again: the savings are still 1502.08.
-        QVERIFY(InSection(Form6, [] {
-            QCOMPARE(Caption(Form6->Label2), QStringLiteral("3,4485513421389"));
-        }));
+        QVERIFY(InSection(
+            Form6, [] { QCOMPARE(Caption(Form6->Label2), QStringLiteral("3,4485513421389")); }));
         QCOMPARE(Exact(OldCostData.Savings), Exact(1502.08));
     }
 };

@@ -4,6 +4,7 @@
 
 #include <QString>
 
-inline QString Exact(double x) {
+inline QString Exact(double x)
+{
     return QString::number(x, 'g', 17);
 }

@@ -22,22 +22,25 @@ const QStringList Entries = {
     QStringLiteral("5. Расчет срока окупаемости"),
 };
 
-void ClearChooser() {
+void ClearChooser()
+{
     Form1->ComboBox1->SetItemIndex(-1);
     Form1->ComboBox1->setFocus();
 }
 
-bool OpenChosen() {
+bool OpenChosen()
+{
     return WidgetTest::OpensModalWindow([] { WidgetTest::Click(Form1->Button1); });
 }
 
-} // namespace
+}  // namespace
 
 class Unit1Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         Toolkit::Application->CreateForm(Form1);
         Toolkit::Application->CreateForm(Form2);
         QCOMPARE(Toolkit::Application->MainForm(), Form1);
@@ -46,12 +49,14 @@ private slots:
         QVERIFY(WidgetTest::ShowAndActivate(Form1));
     }
 
-    void init() {
+    void init()
+    {
         ClearChooser();
         LaborData = {};
     }
 
-    void chooserLayout() {
+    void chooserLayout()
+    {
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Расчет экономической части"));
         QCOMPARE(Form1->frameGeometry(), QRect(209, 118, 394, 213));
         QCOMPARE(WidgetTest::Caption(Form1->Label1), QStringLiteral("Выберите раздел:"));
@@ -62,12 +67,14 @@ private slots:
         QCOMPARE(Form1->Button1->text(), QStringLiteral("Открыть"));
 
         QStringList items;
-        for (int i = 0; i < Form1->ComboBox1->count(); ++i) items.append(Form1->ComboBox1->itemText(i));
+        for (int i = 0; i < Form1->ComboBox1->count(); ++i)
+            items.append(Form1->ComboBox1->itemText(i));
         QCOMPARE(items, Entries);
         QCOMPARE(Form1->ComboBox1->maxVisibleItems(), 8);
     }
 
-    void startsWithNoEntryAndTheListFocused() {
+    void startsWithNoEntryAndTheListFocused()
+    {
         // Checked before anything was typed: the state the start-up leaves.
         QCOMPARE(Form1->ComboBox1->ItemIndex(), -1);
         QCOMPARE(Form1->ComboBox1->currentText(), QString());
@@ -78,22 +85,26 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form1->ComboBox1);
     }
 
-    void noSelectionOpensNothing() {
+    void noSelectionOpensNothing()
+    {
         QCOMPARE(Form1->ComboBox1->ItemIndex(), -1);
         QVERIFY(!OpenChosen());
         QVERIFY(Form1->isEnabled());
     }
 
-    void typingThreeSelectsTheThirdEntry() {
+    void typingThreeSelectsTheThirdEntry()
+    {
         WidgetTest::Type(Form1->ComboBox1, QStringLiteral("3"));
         QCOMPARE(Form1->ComboBox1->ItemIndex(), 2);
         QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("3. Расчет себестоимости"));
         QCOMPARE(Form1->ComboBox1->lineEdit()->selectionStart(), 1);
-        QCOMPARE(Form1->ComboBox1->lineEdit()->selectedText(), QStringLiteral(". Расчет себестоимости"));
+        QCOMPARE(Form1->ComboBox1->lineEdit()->selectedText(),
+                 QStringLiteral(". Расчет себестоимости"));
         QVERIFY(!Form1->ComboBox1->view()->isVisible());
     }
 
-    void typedTextAndSelectedIndex_data() {
+    void typedTextAndSelectedIndex_data()
+    {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("shown");
@@ -106,7 +117,8 @@ private slots:
         QTest::newRow("a word of an entry") << "Расчет" << -1 << "Расчет";
         QTest::newRow("wrong after a match") << "3x" << -1 << "3x";
     }
-    void typedTextAndSelectedIndex() {
+    void typedTextAndSelectedIndex()
+    {
         QFETCH(QString, typed);
         QFETCH(int, index);
         QFETCH(QString, shown);
@@ -116,7 +128,8 @@ private slots:
         if (index == -1) QVERIFY(!OpenChosen());
     }
 
-    void backspaceLeavesNoEntrySelected() {
+    void backspaceLeavesNoEntrySelected()
+    {
         WidgetTest::Type(Form1->ComboBox1, QStringLiteral("1"));
         QCOMPARE(Form1->ComboBox1->ItemIndex(), 0);
         WidgetTest::PressKey(Form1->ComboBox1, Qt::Key_Backspace);
@@ -134,7 +147,8 @@ private slots:
 
     // While the section is open the chooser is disabled and takes no click;
     // afterwards it is enabled and active again with its focus back.
-    void theFirstEntryOpensSectionOneModally() {
+    void theFirstEntryOpensSectionOneModally()
+    {
         WidgetTest::Type(Form1->ComboBox1, QStringLiteral("1"));
         Form1->Button1->setFocus();
         QSignalSpy chooserClicks(Form1->Button1, &QPushButton::clicked);
@@ -157,44 +171,54 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
     }
 
-    void sectionKeepsItsTextsBetweenOpenings() {
+    void sectionKeepsItsTextsBetweenOpenings()
+    {
         Form1->ComboBox1->SetItemIndex(0);
         const QStringList entries = {"5", "10", "7", "3", "8", "20", "6", "4", "3"};
-        QVERIFY(WidgetTest::WhileModal(Form2, [] { WidgetTest::Click(Form1->Button1); }, [&] {
-            QList<QLineEdit*> fields = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
-                                        Form2->Edit6, Form2->Edit7, Form2->Edit8, Form2->Edit9};
-            for (int i = 0; i < fields.size(); ++i) WidgetTest::Retype(fields[i], entries[i]);
-            WidgetTest::Click(Form2->Button1);
-            QCOMPARE(WidgetTest::Caption(Form2->Label37), QStringLiteral("66"));
-        }));
+        QVERIFY(WidgetTest::WhileModal(
+            Form2, [] { WidgetTest::Click(Form1->Button1); },
+            [&] {
+                QList<QLineEdit*> fields = {Form2->Edit1, Form2->Edit2, Form2->Edit3,
+                                            Form2->Edit4, Form2->Edit5, Form2->Edit6,
+                                            Form2->Edit7, Form2->Edit8, Form2->Edit9};
+                for (int i = 0; i < fields.size(); ++i) WidgetTest::Retype(fields[i], entries[i]);
+                WidgetTest::Click(Form2->Button1);
+                QCOMPARE(WidgetTest::Caption(Form2->Label37), QStringLiteral("66"));
+            }));
         const TLaborData computed = LaborData;
         LaborData.WorkDaysTotal = 12345;  // opening must not calculate
-        QVERIFY(WidgetTest::WhileModal(Form2, [] { WidgetTest::Click(Form1->Button1); }, [&] {
-            QCOMPARE(WidgetTest::Text(Form2->Edit1), QStringLiteral("5"));
-            QCOMPARE(WidgetTest::Text(Form2->Edit9), QStringLiteral("3"));
-            QCOMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("66"));
-            QCOMPARE(WidgetTest::Caption(Form2->Label28), QStringLiteral("5"));
-            QCOMPARE(WidgetTest::Caption(Form2->Label37), QStringLiteral("66"));
-        }));
+        QVERIFY(WidgetTest::WhileModal(
+            Form2, [] { WidgetTest::Click(Form1->Button1); },
+            [&] {
+                QCOMPARE(WidgetTest::Text(Form2->Edit1), QStringLiteral("5"));
+                QCOMPARE(WidgetTest::Text(Form2->Edit9), QStringLiteral("3"));
+                QCOMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("66"));
+                QCOMPARE(WidgetTest::Caption(Form2->Label28), QStringLiteral("5"));
+                QCOMPARE(WidgetTest::Caption(Form2->Label37), QStringLiteral("66"));
+            }));
         QCOMPARE(LaborData.WorkDaysTotal, 12345);
         LaborData = computed;
-        for (QLineEdit* field : {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
-                                 Form2->Edit6, Form2->Edit7, Form2->Edit8, Form2->Edit9}) {
+        for (QLineEdit* field :
+             {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5, Form2->Edit6,
+              Form2->Edit7, Form2->Edit8, Form2->Edit9}) {
             field->clear();
         }
     }
 
     // An error inside the open section: the box under the application title,
     // after OK the section is still the open modal window.
-    void sectionErrorLeavesTheSectionOpen() {
+    void sectionErrorLeavesTheSectionOpen()
+    {
         Form1->ComboBox1->SetItemIndex(0);
         WidgetTest::ErrorBox box;
-        QVERIFY(WidgetTest::WhileModal(Form2, [] { WidgetTest::Click(Form1->Button1); }, [&] {
-            box = WidgetTest::ExpectErrorBox([] { WidgetTest::Click(Form2->Button1); });
-            QVERIFY(Form2->isVisible());
-            QVERIFY(Form2->IsModalShowing());
-            QVERIFY(!Form1->isEnabled());
-        }));
+        QVERIFY(WidgetTest::WhileModal(
+            Form2, [] { WidgetTest::Click(Form1->Button1); },
+            [&] {
+                box = WidgetTest::ExpectErrorBox([] { WidgetTest::Click(Form2->Button1); });
+                QVERIFY(Form2->isVisible());
+                QVERIFY(Form2->IsModalShowing());
+                QVERIFY(!Form1->isEnabled());
+            }));
         QCOMPARE(box.count, 1);
         QCOMPARE(box.text, QStringLiteral("'' is not a valid integer value."));
         QCOMPARE(box.title, QString::fromStdString(Toolkit::Application->Title()));
@@ -204,7 +228,8 @@ private slots:
 
     // Last: the system's close command to the main window, while Section 1 is
     // open, ends the section's modal showing and then the message loop.
-    void closingTheMainWindowEndsTheProgram() {
+    void closingTheMainWindowEndsTheProgram()
+    {
         Form1->ComboBox1->SetItemIndex(0);
         WidgetTest::AllowModal sectionMayOpen(Form2);
         bool sectionOpened = false;

@@ -17,40 +17,47 @@ namespace {
 
 const QString Placeholder = QStringLiteral("-------");
 
-std::array<Toolkit::TEdit*, 9> Fields() {
+std::array<Toolkit::TEdit*, 9> Fields()
+{
     return {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
             Form2->Edit6, Form2->Edit7, Form2->Edit8, Form2->Edit9};
 }
 
 // The Tpi labels of rows 1 to 9, then the two totals.
-QStringList ResultCaptions() {
+QStringList ResultCaptions()
+{
     return WidgetTest::Captions({Form2->Label28, Form2->Label29, Form2->Label30, Form2->Label31,
                                  Form2->Label32, Form2->Label33, Form2->Label34, Form2->Label35,
                                  Form2->Label36, Form2->Label26, Form2->Label37});
 }
 
-QStringList RiCaptions() {
+QStringList RiCaptions()
+{
     return WidgetTest::Captions({Form2->Label38, Form2->Label39, Form2->Label40, Form2->Label41,
                                  Form2->Label42, Form2->Label43, Form2->Label44, Form2->Label45,
                                  Form2->Label46, Form2->Label27});
 }
 
-QStringList FieldTexts() {
+QStringList FieldTexts()
+{
     QStringList texts;
     for (Toolkit::TEdit* field : Fields()) texts.append(field->text());
     return texts;
 }
 
-void TypeEntries(const QStringList& entries) {
+void TypeEntries(const QStringList& entries)
+{
     const auto fields = Fields();
     for (int i = 0; i < 9; ++i) WidgetTest::Retype(fields[i], entries.value(i));
 }
 
-WidgetTest::ErrorBox Calculate() {
+WidgetTest::ErrorBox Calculate()
+{
     return WidgetTest::ExpectErrorBox([] { WidgetTest::Click(Form2->Button1); });
 }
 
-TLaborData Record(std::array<std::int32_t, 9> days, std::int32_t total, std::int32_t laborTotal) {
+TLaborData Record(std::array<std::int32_t, 9> days, std::int32_t total, std::int32_t laborTotal)
+{
     TLaborData data{};
     for (int row = 1; row <= 9; ++row) {
         data.WorkDays[row] = days[row - 1];
@@ -62,7 +69,8 @@ TLaborData Record(std::array<std::int32_t, 9> days, std::int32_t total, std::int
     return data;
 }
 
-QStringList Shown(std::array<std::int32_t, 9> days, std::int32_t total) {
+QStringList Shown(std::array<std::int32_t, 9> days, std::int32_t total)
+{
     QStringList captions;
     for (std::int32_t d : days) captions.append(QString::number(d));
     captions << QString::number(total) << QString::number(total);
@@ -71,13 +79,14 @@ QStringList Shown(std::array<std::int32_t, 9> days, std::int32_t total) {
 
 const QStringList WorkedExample = {"5", "10", "7", "3", "8", "20", "6", "4", "3"};
 
-} // namespace
+}  // namespace
 
 class Unit2Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         Toolkit::Application->CreateForm(Form2);
         QVERIFY(!Form2->isVisible());
         // Checked before any test touches the window: the start-up state.
@@ -88,17 +97,20 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), Form2->Edit1);
     }
 
-    void init() {
+    void init()
+    {
         LaborData = {};
         TypeEntries({});
-        for (Toolkit::TLabel* label : {Form2->Label26, Form2->Label28, Form2->Label29, Form2->Label30,
-                                       Form2->Label31, Form2->Label32, Form2->Label33, Form2->Label34,
-                                       Form2->Label35, Form2->Label36, Form2->Label37}) {
+        for (Toolkit::TLabel* label :
+             {Form2->Label26, Form2->Label28, Form2->Label29, Form2->Label30, Form2->Label31,
+              Form2->Label32, Form2->Label33, Form2->Label34, Form2->Label35, Form2->Label36,
+              Form2->Label37}) {
             label->SetCaption("-------");
         }
     }
 
-    void windowLayout() {
+    void windowLayout()
+    {
         QCOMPARE(Form2->windowTitle(), QStringLiteral("Расчет рудоемкости разработки ИС"));
         QCOMPARE(Form2->frameGeometry(), QRect(247, 123, 600, 813));
         QCOMPARE(Form2->Edit1->geometry(), QRect(152, 72, 121, 21));
@@ -120,52 +132,59 @@ private slots:
         QVERIFY(Form2->Label16->height() > Form2->Label20->height());
     }
 
-    void staticCaptions() {
-        QCOMPARE(WidgetTest::Captions({Form2->Label1, Form2->Label2, Form2->Label3, Form2->Label4,
-                                       Form2->Label5}),
-                 QStringList({"№", "Наименование работы", "Продолжительность выполнения i-ой работы",
-                              "Общее число инженеров-программистов, выполняющих i-ую работу, чел(Ri)",
-                              "Трудоемкость разработки ИС, чел-дн(Tpi)"}));
+    void staticCaptions()
+    {
+        QCOMPARE(
+            WidgetTest::Captions(
+                {Form2->Label1, Form2->Label2, Form2->Label3, Form2->Label4, Form2->Label5}),
+            QStringList({"№", "Наименование работы", "Продолжительность выполнения i-ой работы",
+                         "Общее число инженеров-программистов, выполняющих i-ую работу, чел(Ri)",
+                         "Трудоемкость разработки ИС, чел-дн(Tpi)"}));
         QCOMPARE(WidgetTest::Captions({Form2->Label6, Form2->Label7, Form2->Label8, Form2->Label9,
-                                       Form2->Label10, Form2->Label11, Form2->Label12, Form2->Label13,
-                                       Form2->Label14, Form2->Label15}),
+                                       Form2->Label10, Form2->Label11, Form2->Label12,
+                                       Form2->Label13, Form2->Label14, Form2->Label15}),
                  QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-        QCOMPARE(WidgetTest::Captions({Form2->Label16, Form2->Label17, Form2->Label18, Form2->Label19,
-                                       Form2->Label20, Form2->Label21, Form2->Label22, Form2->Label23,
-                                       Form2->Label24, Form2->Label25}),
-                 QStringList({"Исследование предметной области и объекта информации",
-                              "Постановка задачи, определение требований",
-                              "Проектирование информационного обеспечения",
-                              "Разработка математической модели", "Создание БД", "Создание ПО",
-                              "Тестирование и отладка программы", "Графическая часть",
-                              "Пояснительная записка", "Итого:"}));
+        QCOMPARE(
+            WidgetTest::Captions({Form2->Label16, Form2->Label17, Form2->Label18, Form2->Label19,
+                                  Form2->Label20, Form2->Label21, Form2->Label22, Form2->Label23,
+                                  Form2->Label24, Form2->Label25}),
+            QStringList({"Исследование предметной области и объекта информации",
+                         "Постановка задачи, определение требований",
+                         "Проектирование информационного обеспечения",
+                         "Разработка математической модели", "Создание БД", "Создание ПО",
+                         "Тестирование и отладка программы", "Графическая часть",
+                         "Пояснительная записка", "Итого:"}));
         QCOMPARE(RiCaptions(), QStringList(10, QStringLiteral("1")));
         // The lone i of the headers is the Latin letter.
         QVERIFY(Form2->Label3->text().contains(QStringLiteral(" i-ой")));
     }
 
-    void panelText() {
-        const QString expected = QStringList({
-            "Расчет трудоемкости разработки ИС, Tpi, чел-дн., ведется по формуле",
-            "",
-            "Tpi = ti* Ri*KBH*S" + QString(25, ' ') + "(1.1)",
-            "",
-            "где ti - продолжительность выполнения i - ой работы, дней;",
-            "Ri - общее число инженеров - программистов, выполнивших i - ую работу, ",
-            "чел; ",
-            "КВН - коэффициент выполнения норм; ",
-            "S - количество рабочих смен. ",
-            "В данном случае принимаем КВН= 1, так как планируется стопроцентное ",
-            "выполнение норм.",
-            "Принимаем S=l (инженеры-программисты обычно работают в одну смену). ",
-            "Это объясняется тем, что программирование и создание информационного ",
-            "обеспечения - сложный творческий процесс и трудно (а в большинстве ",
-            "случаев невозможно) передавать свои идеи \u00ABсменщику\u00BB.",
-            "С учетом вышесказанного формула (1.1) примет вид",
-            " ",
-            "Tpi = ti*Ri" + QString(30, ' ') + "(1.2)",
-            "",
-        }).join('\n');
+    void panelText()
+    {
+        const QString expected =
+            QStringList(
+                {
+                    "Расчет трудоемкости разработки ИС, Tpi, чел-дн., ведется по формуле",
+                    "",
+                    "Tpi = ti* Ri*KBH*S" + QString(25, ' ') + "(1.1)",
+                    "",
+                    "где ti - продолжительность выполнения i - ой работы, дней;",
+                    "Ri - общее число инженеров - программистов, выполнивших i - ую работу, ",
+                    "чел; ",
+                    "КВН - коэффициент выполнения норм; ",
+                    "S - количество рабочих смен. ",
+                    "В данном случае принимаем КВН= 1, так как планируется стопроцентное ",
+                    "выполнение норм.",
+                    "Принимаем S=l (инженеры-программисты обычно работают в одну смену). ",
+                    "Это объясняется тем, что программирование и создание информационного ",
+                    "обеспечения - сложный творческий процесс и трудно (а в большинстве ",
+                    "случаев невозможно) передавать свои идеи \u00ABсменщику\u00BB.",
+                    "С учетом вышесказанного формула (1.1) примет вид",
+                    " ",
+                    "Tpi = ti*Ri" + QString(30, ' ') + "(1.2)",
+                    "",
+                })
+                .join('\n');
         const QString panel = QString::fromStdString(Form2->RichEdit1->Text());
         QCOMPARE(panel, expected);
         QCOMPARE(panel.split('\n').size(), 19);
@@ -175,13 +194,15 @@ private slots:
         QVERIFY(Form2->RichEdit1->isReadOnly());
     }
 
-    void calculation_data() {
+    void calculation_data()
+    {
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<TLaborData>("record");
         QTest::addColumn<QStringList>("captions");
         using Days = std::array<std::int32_t, 9>;
         const Days worked = {5, 10, 7, 3, 8, 20, 6, 4, 3};
-        QTest::newRow("worked example") << WorkedExample << Record(worked, 66, 66) << Shown(worked, 66);
+        QTest::newRow("worked example")
+            << WorkedExample << Record(worked, 66, 66) << Shown(worked, 66);
         const Days zeroAndNegative = {-2, 0, 0, 0, 0, 0, 0, 0, 0};
         QTest::newRow("zero and negative")
             << QStringList({"-2", "0", "0", "0", "0", "0", "0", "0", "0"})
@@ -194,16 +215,20 @@ private slots:
         const std::int32_t max = std::numeric_limits<std::int32_t>::max();
         const std::int32_t min = std::numeric_limits<std::int32_t>::min();
         const Days overflowing = {max, 1, 0, 0, 0, 0, 0, 0, 0};
-        QTest::newRow("sum above the range") << QStringList({"2147483647", "1", "0", "0", "0", "0", "0", "0", "0"})
-                                             << Record(overflowing, min, min) << Shown(overflowing, min);
+        QTest::newRow("sum above the range")
+            << QStringList({"2147483647", "1", "0", "0", "0", "0", "0", "0", "0"})
+            << Record(overflowing, min, min) << Shown(overflowing, min);
         const Days underflowing = {min, -1, 0, 0, 0, 0, 0, 0, 0};
-        QTest::newRow("sum below the range") << QStringList({"-2147483648", "-1", "0", "0", "0", "0", "0", "0", "0"})
-                                             << Record(underflowing, max, max) << Shown(underflowing, max);
+        QTest::newRow("sum below the range")
+            << QStringList({"-2147483648", "-1", "0", "0", "0", "0", "0", "0", "0"})
+            << Record(underflowing, max, max) << Shown(underflowing, max);
         const Days allMax = {max, max, max, max, max, max, max, max, max};
-        QTest::newRow("nine maxima") << QStringList(9, "2147483647") << Record(allMax, 2147483639, 2147483639)
-                                     << Shown(allMax, 2147483639);
+        QTest::newRow("nine maxima")
+            << QStringList(9, "2147483647") << Record(allMax, 2147483639, 2147483639)
+            << Shown(allMax, 2147483639);
     }
-    void calculation() {
+    void calculation()
+    {
         QFETCH(QStringList, entries);
         QFETCH(TLaborData, record);
         QFETCH(QStringList, captions);
@@ -219,7 +244,8 @@ private slots:
         QCOMPARE(ResultCaptions(), captions);
     }
 
-    void emptyFieldsAreRejected() {
+    void emptyFieldsAreRejected()
+    {
         const WidgetTest::ErrorBox box = Calculate();
         QCOMPARE(box.count, 1);
         QCOMPARE(box.text, QStringLiteral("'' is not a valid integer value."));
@@ -231,7 +257,8 @@ private slots:
 
     // The fields before the rejected one are stored; nothing after it, no
     // total, no label changes; the texts stay as typed.
-    void rejectedFifthField() {
+    void rejectedFifthField()
+    {
         TypeEntries(WorkedExample);
         QCOMPARE(Calculate().count, 0);
         const TLaborData before = LaborData;
@@ -260,7 +287,8 @@ private slots:
         QCOMPARE(WidgetTest::Caption(Form2->Label37), QStringLiteral("41"));
     }
 
-    void rejectedLastField() {
+    void rejectedLastField()
+    {
         QStringList entries = WorkedExample;
         entries[8] = "3.0";
         TypeEntries(entries);
@@ -272,11 +300,12 @@ private slots:
         QCOMPARE(ResultCaptions(), QStringList(11, Placeholder));
     }
 
-    void tabOrderFollowsTheRows() {
+    void tabOrderFollowsTheRows()
+    {
         Form2->Edit1->setFocus();
-        const QList<QWidget*> order = {Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5, Form2->Edit6,
-                                       Form2->Edit7, Form2->Edit8, Form2->Edit9, Form2->Button1,
-                                       Form2->RichEdit1, Form2->Edit1};
+        const QList<QWidget*> order = {Form2->Edit2,   Form2->Edit3,     Form2->Edit4, Form2->Edit5,
+                                       Form2->Edit6,   Form2->Edit7,     Form2->Edit8, Form2->Edit9,
+                                       Form2->Button1, Form2->RichEdit1, Form2->Edit1};
         for (QWidget* next : order) {
             WidgetTest::PressKey(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -285,7 +314,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form2->RichEdit1);
     }
 
-    void entriesAreNamedForScreenReaders() {
+    void entriesAreNamedForScreenReaders()
+    {
         QCOMPARE(Form2->Edit1->accessibleName(),
                  QStringLiteral("Исследование предметной области и объекта информации, "
                                 "продолжительность выполнения i-ой работы"));
@@ -298,20 +328,24 @@ private slots:
     }
 
     // Neither Esc nor Enter closes the window or presses the button.
-    void escapeAndEnterDoNotClose() {
+    void escapeAndEnterDoNotClose()
+    {
         Form2->close();
         TypeEntries(WorkedExample);
-        QVERIFY(WidgetTest::WhileModal(Form2, [] { Form2->ShowModal(); }, [] {
-            for (QWidget* target : {static_cast<QWidget*>(Form2->Edit1), static_cast<QWidget*>(Form2->Button1)}) {
-                target->setFocus();
-                WidgetTest::PressKey(target, Qt::Key_Escape);
-                WidgetTest::PressKey(target, Qt::Key_Return);
-                WidgetTest::PressKey(target, Qt::Key_Enter);
-            }
-            QTest::qWait(20);
-            QVERIFY(Form2->isVisible());
-            QVERIFY(Form2->IsModalShowing());
-        }));
+        QVERIFY(WidgetTest::WhileModal(
+            Form2, [] { Form2->ShowModal(); },
+            [] {
+                for (QWidget* target :
+                     {static_cast<QWidget*>(Form2->Edit1), static_cast<QWidget*>(Form2->Button1)}) {
+                    target->setFocus();
+                    WidgetTest::PressKey(target, Qt::Key_Escape);
+                    WidgetTest::PressKey(target, Qt::Key_Return);
+                    WidgetTest::PressKey(target, Qt::Key_Enter);
+                }
+                QTest::qWait(20);
+                QVERIFY(Form2->isVisible());
+                QVERIFY(Form2->IsModalShowing());
+            }));
         QCOMPARE(ResultCaptions(), QStringList(11, Placeholder));
         QVERIFY(WidgetTest::ShowAndActivate(Form2));
     }

@@ -26,7 +26,8 @@ using Salaries = std::array<const char*, WorkCount>;
 using Days = std::array<std::int32_t, WorkCount>;
 
 // The Section 1 results the calculation reads.
-void SetLaborDays(const Days& days) {
+void SetLaborDays(const Days& days)
+{
     LaborData = {};
     std::int32_t total = 0;
     for (int row = 1; row <= WorkCount; ++row) {
@@ -37,19 +38,21 @@ void SetLaborDays(const Days& days) {
 }
 
 // Retypes a field and checks that it took the whole text.
-void RetypeChecked(QLineEdit* field, const QString& text) {
+void RetypeChecked(QLineEdit* field, const QString& text)
+{
     WidgetTest::Retype(field, text);
     QCOMPARE(field->text(), text);
 }
 
-} // namespace
+}  // namespace
 
 class TestUnit3 : public QObject {
     Q_OBJECT
 
     TForm3* form = nullptr;
 
-    std::array<Toolkit::TEdit*, WorkCount> SalaryFields() const {
+    std::array<Toolkit::TEdit*, WorkCount> SalaryFields() const
+    {
         return {form->Edit10, form->Edit11, form->Edit12, form->Edit13, form->Edit14,
                 form->Edit15, form->Edit16, form->Edit17, form->Edit18};
     }
@@ -57,7 +60,8 @@ class TestUnit3 : public QObject {
     // Label31, then the daily rate, labor intensity, time-based pay, bonus and
     // base salary columns, each as rows 1..9 and its total: the order in which
     // the calculation writes them.
-    std::vector<Toolkit::TLabel*> ResultLabels() const {
+    std::vector<Toolkit::TLabel*> ResultLabels() const
+    {
         return {form->Label31, form->Label32, form->Label33, form->Label34, form->Label35,
                 form->Label36, form->Label37, form->Label38, form->Label39, form->Label40,
                 form->Label41, form->Label42, form->Label43, form->Label44, form->Label45,
@@ -71,7 +75,8 @@ class TestUnit3 : public QObject {
                 form->Label81};
     }
 
-    QStringList ResultCaptions() const {
+    QStringList ResultCaptions() const
+    {
         QStringList captions;
         for (const Toolkit::TLabel* label : ResultLabels()) captions.append(Caption(label));
         return captions;
@@ -79,7 +84,8 @@ class TestUnit3 : public QObject {
 
     // A row's five result captions: daily rate, labor intensity, time-based
     // pay, bonus, base salary (row 10 is the totals row).
-    QStringList RowCaptions(int row) const {
+    QStringList RowCaptions(int row) const
+    {
         const std::vector<Toolkit::TLabel*> labels = ResultLabels();
         QStringList captions;
         for (int column = 0; column < 5; ++column)
@@ -87,24 +93,28 @@ class TestUnit3 : public QObject {
         return captions;
     }
 
-    void TypeSalaries(const Salaries& salaries) {
+    void TypeSalaries(const Salaries& salaries)
+    {
         const auto fields = SalaryFields();
         for (std::size_t i = 0; i < fields.size(); ++i)
             WidgetTest::Retype(fields[i], QString::fromUtf8(salaries[i]));
     }
 
-    void Calculate() {
+    void Calculate()
+    {
         const ErrorBox box = ExpectErrorBox([this] { WidgetTest::Click(form->Button1); });
         QVERIFY2(!box.shown(), qPrintable(box.text));
     }
 
-    ErrorBox CalculateExpectingError() {
+    ErrorBox CalculateExpectingError()
+    {
         return ExpectErrorBox([this] { WidgetTest::Click(form->Button1); });
     }
 
     // A complete calculation whose results differ from every later one, so
     // that what a fault leaves untouched can be told from what it changed.
-    void CalculateBaseline() {
+    void CalculateBaseline()
+    {
         SetLaborDays({10, 10, 10, 10, 10, 10, 10, 10, 10});
         TypeSalaries({"2200", "2200", "2200", "2200", "2200", "2200", "2200", "2200", "2200"});
         Calculate();
@@ -114,7 +124,8 @@ class TestUnit3 : public QObject {
 private slots:
     void initTestCase() { Numbers::SetDecimalSeparator(U','); }
 
-    void init() {
+    void init()
+    {
         SalaryData = {};
         LaborData = {};
         Numbers::SetDecimalSeparator(U',');
@@ -123,32 +134,40 @@ private slots:
         QVERIFY(WidgetTest::ShowAndActivate(form));
     }
 
-    void cleanup() {
+    void cleanup()
+    {
         delete form;
         form = nullptr;
         Form3 = nullptr;
     }
 
-    void windowAndControls() {
+    void windowAndControls()
+    {
         QCOMPARE(QString::fromStdString(form->Caption()), QStringLiteral("Расчет основной ЗП"));
 
-        struct Placed { QWidget* control; int left, top, width, height; };
+        struct Placed {
+            QWidget* control;
+            int left, top, width, height;
+        };
         const Placed placed[] = {
-            {form->Edit1, 152, 80, 121, 21},  {form->Edit5, 152, 275, 121, 21},
-            {form->Edit9, 152, 424, 121, 21}, {form->Edit10, 288, 80, 81, 21},
-            {form->Edit14, 288, 275, 81, 21}, {form->Edit15, 288, 308, 81, 21},
-            {form->Edit18, 288, 424, 81, 21}, {form->Button1, 792, 480, 89, 25},
+            {form->Edit1, 152, 80, 121, 21},       {form->Edit5, 152, 275, 121, 21},
+            {form->Edit9, 152, 424, 121, 21},      {form->Edit10, 288, 80, 81, 21},
+            {form->Edit14, 288, 275, 81, 21},      {form->Edit15, 288, 308, 81, 21},
+            {form->Edit18, 288, 424, 81, 21},      {form->Button1, 792, 480, 89, 25},
             {form->RichEdit1, 160, 504, 529, 305},
         };
         for (const Placed& p : placed)
             QCOMPARE(p.control->geometry(), QRect(p.left, p.top, p.width, p.height));
 
         // Labels size themselves; their left and top edges stay.
-        struct Anchored { QWidget* label; int left, top; };
+        struct Anchored {
+            QWidget* label;
+            int left, top;
+        };
         const Anchored anchored[] = {
-            {form->Label1, 8, 8},     {form->Label29, 792, 8},  {form->Label6, 8, 80},
-            {form->Label15, 8, 456},  {form->Label16, 32, 64},  {form->Label25, 32, 454},
-            {form->Label31, 288, 456}, {form->Label32, 384, 80}, {form->Label36, 384, 276},
+            {form->Label1, 8, 8},      {form->Label29, 792, 8},   {form->Label6, 8, 80},
+            {form->Label15, 8, 456},   {form->Label16, 32, 64},   {form->Label25, 32, 454},
+            {form->Label31, 288, 456}, {form->Label32, 384, 80},  {form->Label36, 384, 276},
             {form->Label41, 384, 456}, {form->Label50, 488, 424}, {form->Label57, 592, 308},
             {form->Label71, 688, 456}, {form->Label81, 792, 456},
         };
@@ -162,12 +181,14 @@ private slots:
         QVERIFY(!form->Label21->WordWrap());
         QVERIFY(form->Label20->WordWrap());
 
-        for (Toolkit::TLabel* label : ResultLabels()) QCOMPARE(Caption(label), QString(Placeholder));
+        for (Toolkit::TLabel* label : ResultLabels())
+            QCOMPARE(Caption(label), QString(Placeholder));
         for (Toolkit::TEdit* field : SalaryFields()) QCOMPARE(WidgetTest::Text(field), QString());
     }
 
     // The column symbols mix Cyrillic with look-alike Latin letters and the digit 3.
-    void headerSymbols() {
+    void headerSymbols()
+    {
         QVERIFY(Caption(form->Label4).endsWith(QString::fromUtf8("(\u041E\u043C)")));
         QVERIFY(Caption(form->Label5).endsWith(QString::fromUtf8("(\u0421\u0434\u043D)")));
         QVERIFY(Caption(form->Label26).endsWith(QStringLiteral("(Tpi)")));
@@ -176,20 +197,23 @@ private slots:
         QVERIFY(Caption(form->Label29).endsWith(QStringLiteral("(3oi)")));
     }
 
-    void panel() {
+    void panel()
+    {
         const QStringList expected{
             "Для определения основной заработной платы необходимо иметь данные о дневной тарифной",
             "ставке",
             "инженеров - программистов.",
             "",
-            QString::fromUtf8("2.1 Дневная ставка \u0421\u0434\u043D, руб./день, определяется по формуле"),
+            QString::fromUtf8(
+                "2.1 Дневная ставка \u0421\u0434\u043D, руб./день, определяется по формуле"),
             "",
             QString::fromUtf8("\u0421\u0414\u041D=\u041E\u041C/22          (2.1)"),
             "",
             "где 22 - среднее количество рабочих дней в месяце; ",
             QString::fromUtf8("\u041E\u043C - месячный оклад, руб."),
-            QString::fromUtf8("2.2 Расчет повременной заработной платы 3\u041Fi  руб., по каждой i - ой "
-                              "работе, ведется по"),
+            QString::fromUtf8(
+                "2.2 Расчет повременной заработной платы 3\u041Fi  руб., по каждой i - ой "
+                "работе, ведется по"),
             "формуле",
             "",
             QString::fromUtf8("3\u041Fi= \u0421\u0414\u041D*TPi       (2.2)"),
@@ -199,8 +223,9 @@ private slots:
             "",
             QString::fromUtf8("\u041Fi=3\u041Fi*30% / 100%  (2.3)"),
             "",
-            QString::fromUtf8("2.4 Основная заработная плата 3\u041Ei руб., по каждой i - ой работе, "
-                              "определяется по"),
+            QString::fromUtf8(
+                "2.4 Основная заработная плата 3\u041Ei руб., по каждой i - ой работе, "
+                "определяется по"),
             "формуле",
             "",
             QString::fromUtf8("3\u041Ei=3\u041Fi+ \u041Fi        (2.4)"),
@@ -211,7 +236,8 @@ private slots:
         QVERIFY(form->RichEdit1->isReadOnly());
     }
 
-    void tabOrder() {
+    void tabOrder()
+    {
         std::vector<QWidget*> expected{form->Edit1, form->Edit2, form->Edit3,
                                        form->Edit4, form->Edit5, form->Edit6,
                                        form->Edit7, form->Edit8, form->Edit9};
@@ -228,42 +254,48 @@ private slots:
         }
     }
 
-    void accessibleNames() {
+    void accessibleNames()
+    {
         QCOMPARE(form->Edit10->accessibleName(),
-                 QStringLiteral("Исследование предметной области и объекта информации, Месячный оклад, руб"));
+                 QStringLiteral(
+                     "Исследование предметной области и объекта информации, Месячный оклад, руб"));
         QCOMPARE(form->Edit6->accessibleName(),
                  QStringLiteral("Создание ПО, Категория инженера-программиста"));
-        QCOMPARE(form->Label32->accessibleDescription(),
-                 QStringLiteral("Дневная ставка, руб/день: Исследование предметной области и объекта "
-                                "информации"));
+        QCOMPARE(
+            form->Label32->accessibleDescription(),
+            QStringLiteral("Дневная ставка, руб/день: Исследование предметной области и объекта "
+                           "информации"));
         QCOMPARE(form->Label81->accessibleDescription(),
                  QStringLiteral("Основная заработная плата, руб: Итого"));
     }
 
-    void emptyFieldsAreRejectedAndChangeNothing() {
+    void emptyFieldsAreRejectedAndChangeNothing()
+    {
         const ErrorBox box = CalculateExpectingError();
         QCOMPARE(box.count, 1);
         QCOMPARE(box.text, QStringLiteral("'' is not a valid floating point value."));
         QVERIFY(SalaryData == TSalaryData{});
-        for (Toolkit::TLabel* label : ResultLabels()) QCOMPARE(Caption(label), QString(Placeholder));
+        for (Toolkit::TLabel* label : ResultLabels())
+            QCOMPARE(Caption(label), QString(Placeholder));
         QVERIFY(form->isVisible());
     }
 
     // Nine rows covering whole and fractional rates, ties, a negative salary,
     // a work without labor and a salary of zero; the totals of time-based pay
     // and bonus differ from the sums of their shown rows (1590 and 478).
-    void workedExample() {
+    void workedExample()
+    {
         SetLaborDays({10, 1, 5, 3, 2, 20, 0, 4, 7});
         TypeSalaries({"1100", "110", "55", "77", "-55", "1000", "2200", "0", "500,5"});
         Calculate();
 
         QCOMPARE(Caption(form->Label31), QStringLiteral("4987,5"));
         const QStringList rows[] = {
-            {"50", "10", "500", "150", "650"},   {"5", "1", "5", "2", "6"},
-            {"2", "5", "12", "4", "16"},         {"4", "3", "10", "3", "14"},
-            {"-2", "2", "-5", "-2", "-6"},       {"45", "20", "909", "273", "1182"},
-            {"100", "0", "0", "0", "0"},         {"0", "4", "0", "0", "0"},
-            {"23", "7", "159", "48", "207"},     {"227", "52", "1591", "477", "2069"},
+            {"50", "10", "500", "150", "650"}, {"5", "1", "5", "2", "6"},
+            {"2", "5", "12", "4", "16"},       {"4", "3", "10", "3", "14"},
+            {"-2", "2", "-5", "-2", "-6"},     {"45", "20", "909", "273", "1182"},
+            {"100", "0", "0", "0", "0"},       {"0", "4", "0", "0", "0"},
+            {"23", "7", "159", "48", "207"},   {"227", "52", "1591", "477", "2069"},
         };
         for (int row = 1; row <= 10; ++row) QCOMPARE(RowCaptions(row), rows[row - 1]);
 
@@ -277,20 +309,30 @@ private slots:
         QCOMPARE(Exact(SalaryData.BaseSalary[7]), Exact(0.0));
     }
 
-    void dailyRateShownRoundedToEven_data() {
+    void dailyRateShownRoundedToEven_data()
+    {
         QTest::addColumn<QString>("salary");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("1100 gives 50") << "1100" << "50";
-        QTest::newRow("1000 gives 45.45") << "1000" << "45";
-        QTest::newRow("55 gives 2.5") << "55" << "2";
-        QTest::newRow("77 gives 3.5") << "77" << "4";
-        QTest::newRow("-55 gives -2.5") << "-55" << "-2";
-        QTest::newRow("11 gives 0.5") << "11" << "0";
-        QTest::newRow("33 gives 1.5") << "33" << "2";
-        QTest::newRow("-0 gives 0") << "-0" << "0";
+        QTest::newRow("1100 gives 50") << "1100"
+                                       << "50";
+        QTest::newRow("1000 gives 45.45") << "1000"
+                                          << "45";
+        QTest::newRow("55 gives 2.5") << "55"
+                                      << "2";
+        QTest::newRow("77 gives 3.5") << "77"
+                                      << "4";
+        QTest::newRow("-55 gives -2.5") << "-55"
+                                        << "-2";
+        QTest::newRow("11 gives 0.5") << "11"
+                                      << "0";
+        QTest::newRow("33 gives 1.5") << "33"
+                                      << "2";
+        QTest::newRow("-0 gives 0") << "-0"
+                                    << "0";
     }
 
-    void dailyRateShownRoundedToEven() {
+    void dailyRateShownRoundedToEven()
+    {
         QFETCH(QString, salary);
         QFETCH(QString, shown);
         TypeSalaries({"0", "0", "0", "0", "0", "0", "0", "0", "0"});
@@ -301,7 +343,8 @@ private slots:
     }
 
     // A total is the sum of the stored rows, not of the shown ones.
-    void totalOfTiesIsNotTheSumOfShownRows() {
+    void totalOfTiesIsNotTheSumOfShownRows()
+    {
         TypeSalaries({"55", "55", "0", "0", "0", "0", "0", "0", "0"});
         Calculate();
         QCOMPARE(WidgetTest::Captions({form->Label32, form->Label33, form->Label41}),
@@ -309,15 +352,19 @@ private slots:
         QCOMPARE(Exact(SalaryData.DailyRateTotal), Exact(5.0));
     }
 
-    void monthlySalaryTotalShownWithTheSeparator_data() {
+    void monthlySalaryTotalShownWithTheSeparator_data()
+    {
         QTest::addColumn<char32_t>("separator");
         QTest::addColumn<QString>("salary");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("comma") << U',' << "500,5" << "1500,5";
-        QTest::newRow("full stop") << U'.' << "500.5" << "1500.5";
+        QTest::newRow("comma") << U',' << "500,5"
+                               << "1500,5";
+        QTest::newRow("full stop") << U'.' << "500.5"
+                                   << "1500.5";
     }
 
-    void monthlySalaryTotalShownWithTheSeparator() {
+    void monthlySalaryTotalShownWithTheSeparator()
+    {
         QFETCH(char32_t, separator);
         QFETCH(QString, salary);
         QFETCH(QString, shown);
@@ -331,7 +378,8 @@ private slots:
 
     // Each value is formed in extended precision and rounded to a double once
     // when stored; in double arithmetic each of these would come out otherwise.
-    void valuesAreRoundedToDoubleOnlyWhenStored() {
+    void valuesAreRoundedToDoubleOnlyWhenStored()
+    {
         SetLaborDays({0, 0, 0, 1, 6155, 0, 0, 0, 0});
         TypeSalaries({"1E16", "1", "1", "1000", "1000", "0", "0", "0", "0"});
         Calculate();
@@ -346,7 +394,8 @@ private slots:
 
     // The daily-rate total adds the nine stored rates; the monthly total
     // divided by 22 would end in ...2fp+14.
-    void dailyRateTotalAddsTheStoredRates() {
+    void dailyRateTotalAddsTheStoredRates()
+    {
         TypeSalaries({"78908", "67852", "44208", "14188", "67978,5", "68737", "16060", "11558,5",
                       "80221,5"});
         Calculate();
@@ -354,7 +403,8 @@ private slots:
         QCOMPARE(Caption(form->Label41), QStringLiteral("20441"));
     }
 
-    void withoutSection1EveryLaborValueIsZero() {
+    void withoutSection1EveryLaborValueIsZero()
+    {
         TypeSalaries({"1100", "2200", "0", "0", "0", "0", "0", "0", "0"});
         Calculate();
         for (int row = 1; row <= 10; ++row) {
@@ -369,7 +419,8 @@ private slots:
 
     // The category fields are never read, and a second press with the same
     // texts and the same Section 1 results shows the same again.
-    void categoriesAndRepeatedPressesChangeNothing() {
+    void categoriesAndRepeatedPressesChangeNothing()
+    {
         SetLaborDays({10, 1, 5, 3, 2, 20, 0, 4, 7});
         TypeSalaries({"1100", "110", "55", "77", "-55", "1000", "2200", "0", "500,5"});
         Calculate();
@@ -388,7 +439,8 @@ private slots:
         QVERIFY(SalaryData == stored);
     }
 
-    void rejectedFieldKeepsTheRest_data() {
+    void rejectedFieldKeepsTheRest_data()
+    {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
         QTest::newRow("a word in the fourth") << 4 << "abc";
@@ -397,7 +449,8 @@ private slots:
         QTest::newRow("the last beyond the extended range") << 9 << "1E5000";
     }
 
-    void rejectedFieldKeepsTheRest() {
+    void rejectedFieldKeepsTheRest()
+    {
         QFETCH(int, row);
         QFETCH(QString, text);
         CalculateBaseline();
@@ -407,7 +460,8 @@ private slots:
         TypeSalaries({"1100", "3300", "4400", "5500", "6600", "7700", "8800", "9900", "1,5"});
         WidgetTest::Retype(SalaryFields()[static_cast<std::size_t>(row - 1)], text);
         const double typed[] = {1100, 3300, 4400, 5500, 6600, 7700, 8800, 9900, 1.5};
-        for (int earlier = 1; earlier < row; ++earlier) expected.MonthlySalary[earlier] = typed[earlier - 1];
+        for (int earlier = 1; earlier < row; ++earlier)
+            expected.MonthlySalary[earlier] = typed[earlier - 1];
 
         const ErrorBox box = CalculateExpectingError();
         QCOMPARE(box.count, 1);
@@ -424,15 +478,19 @@ private slots:
 
     // A monthly salary or its total beyond the double range faults where it is
     // stored; that value and everything after it keep their previous contents.
-    void overflowAtAStore_data() {
+    void overflowAtAStore_data()
+    {
         QTest::addColumn<int>("salariesStored");
         QTest::addColumn<QString>("fifth");
         QTest::addColumn<QString>("sixth");
-        QTest::newRow("the fifth salary") << 4 << "1E400" << "0";
-        QTest::newRow("the total of the salaries") << 9 << "1,7E308" << "1,7E308";
+        QTest::newRow("the fifth salary") << 4 << "1E400"
+                                          << "0";
+        QTest::newRow("the total of the salaries") << 9 << "1,7E308"
+                                                   << "1,7E308";
     }
 
-    void overflowAtAStore() {
+    void overflowAtAStore()
+    {
         QFETCH(int, salariesStored);
         QFETCH(QString, fifth);
         QFETCH(QString, sixth);
@@ -444,7 +502,8 @@ private slots:
         WidgetTest::Retype(form->Edit14, fifth);
         WidgetTest::Retype(form->Edit15, sixth);
         const double typed[] = {1, 2, 3, 4, 1.7e308, 1.7e308, 7, 8, 9};
-        for (int row = 1; row <= salariesStored; ++row) expected.MonthlySalary[row] = typed[row - 1];
+        for (int row = 1; row <= salariesStored; ++row)
+            expected.MonthlySalary[row] = typed[row - 1];
 
         const ErrorBox box = CalculateExpectingError();
         QCOMPARE(box.count, 1);
@@ -456,7 +515,8 @@ private slots:
     // A value to be shown rounded beyond the 64-bit integer range faults when
     // its label is written; the labels before it show their new captions,
     // those after it keep theirs.
-    void shownRoundedBeyond64Bits_data() {
+    void shownRoundedBeyond64Bits_data()
+    {
         QTest::addColumn<QStringList>("salaries");
         QTest::addColumn<int>("firstLaborDays");
         QTest::addColumn<QStringList>("written");
@@ -471,12 +531,13 @@ private slots:
             << QStringList{"4E20", rate, rate, "0", "0", "0", "0", "0", "0", "0"} << 2;
         QTest::newRow("the time-based pay of row 1")
             << QStringList{"2E20", "0", "0", "0", "0", "0", "0", "0", "0"} << 2
-            << QStringList{"2E20", rate, "0", "0", "0", "0", "0", "0", "0", "0", rate,
+            << QStringList{"2E20", rate, "0",  "0",  "0",  "0",  "0",  "0",  "0",  "0", rate,
                            "2",    "10", "10", "10", "10", "10", "10", "10", "10", "82"}
             << 3;
     }
 
-    void shownRoundedBeyond64Bits() {
+    void shownRoundedBeyond64Bits()
+    {
         QFETCH(QStringList, salaries);
         QFETCH(int, firstLaborDays);
         QFETCH(QStringList, written);
@@ -508,7 +569,8 @@ private slots:
         QCOMPARE(Exact(s.BaseSalaryTotal), Exact(before.BaseSalaryTotal));
     }
 
-    void reopeningKeepsTextsAndCaptions() {
+    void reopeningKeepsTextsAndCaptions()
+    {
         form->hide();
         SetLaborDays({10, 1, 5, 3, 2, 20, 0, 4, 7});
         const auto open = [this] { form->ShowModal(); };

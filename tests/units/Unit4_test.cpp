@@ -24,94 +24,114 @@ namespace {
 const QString Placeholder = QStringLiteral("-------");
 const QStringList Placeholders(7, Placeholder);
 
-QStringList ValueCaptions() {
-    return Captions({Form4->Label32, Form4->Label33, Form4->Label34, Form4->Label35,
-                     Form4->Label36, Form4->Label37, Form4->Label38});
+QStringList ValueCaptions()
+{
+    return Captions({Form4->Label32, Form4->Label33, Form4->Label34, Form4->Label35, Form4->Label36,
+                     Form4->Label37, Form4->Label38});
 }
 
-void SetUpstream(double baseSalaryTotal, std::int32_t workDaysTotal) {
+void SetUpstream(double baseSalaryTotal, std::int32_t workDaysTotal)
+{
     SalaryData.BaseSalaryTotal = baseSalaryTotal;
     LaborData.WorkDaysTotal = workDaysTotal;
 }
 
-void PressWithPrice(const QString& price) {
+void PressWithPrice(const QString& price)
+{
     Retype(Form4->Edit1, price);
     Click(Form4->Button1);
 }
 
 // A press expected to fail: returns the error box's text.
-QString FailingPressWithPrice(const QString& price) {
+QString FailingPressWithPrice(const QString& price)
+{
     Retype(Form4->Edit1, price);
     const WidgetTest::ErrorBox box = ExpectErrorBox([] { Click(Form4->Button1); });
     return box.count == 1 ? box.text : QStringLiteral("%1 error boxes").arg(box.count);
 }
 
-} // namespace
+}  // namespace
 
 class Unit4Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         Numbers::SetDecimalSeparator(U',');
         Toolkit::Application->CreateForm(Form4);
     }
 
-    void init() {
+    void init()
+    {
         LaborData = {};
         SalaryData = {};
         CostData = {};
         QVERIFY(WidgetTest::ShowAndActivate(Form4));
     }
 
-    void cleanup() {
+    void cleanup()
+    {
         Form4->close();
         // Back to the window as the program creates it, for the next test.
-        for (Toolkit::TLabel* label : {Form4->Label32, Form4->Label33, Form4->Label34, Form4->Label35,
-                                       Form4->Label36, Form4->Label37, Form4->Label38})
+        for (Toolkit::TLabel* label :
+             {Form4->Label32, Form4->Label33, Form4->Label34, Form4->Label35, Form4->Label36,
+              Form4->Label37, Form4->Label38})
             label->SetCaption("-------");
         Form4->Edit1->SetText("");
     }
 
     // Runs first, on the window exactly as created.
-    void startsWithPlaceholdersAndAnEmptyPrice() {
+    void startsWithPlaceholdersAndAnEmptyPrice()
+    {
         QCOMPARE(ValueCaptions(), Placeholders);
         QCOMPARE(WidgetTest::Text(Form4->Edit1), QString());
         QCOMPARE(QString::fromStdString(Form4->Caption()),
                  QStringLiteral("Расчет затрат на проведение работы"));
     }
 
-    void emptyPriceIsRejectedAndNothingChanges() {
+    void emptyPriceIsRejectedAndNothingChanges()
+    {
         SetUpstream(1000, 30);
-        QCOMPARE(FailingPressWithPrice(""), QStringLiteral("'' is not a valid floating point value."));
+        QCOMPARE(FailingPressWithPrice(""),
+                 QStringLiteral("'' is not a valid floating point value."));
         QCOMPARE(CostData, TCostData{});
         QCOMPARE(ValueCaptions(), Placeholders);
     }
 
-    void showsRowsAndTotalRounded_data() {
+    void showsRowsAndTotalRounded_data()
+    {
         QTest::addColumn<double>("baseSalaryTotal");
         QTest::addColumn<int>("workDaysTotal");
         QTest::addColumn<QString>("price");
         QTest::addColumn<QStringList>("shown");
 
         QTest::newRow("worked example")
-            << 1000.0 << 30 << QStringLiteral("3,4") << QStringList{"1000", "200", "312", "204", "2500", "1100", "5316"};
+            << 1000.0 << 30 << QStringLiteral("3,4")
+            << QStringList{"1000", "200", "312", "204", "2500", "1100", "5316"};
         QTest::newRow("before sections 1 and 2")
-            << 0.0 << 0 << QStringLiteral("7,5") << QStringList{"0", "0", "0", "0", "2500", "0", "2500"};
+            << 0.0 << 0 << QStringLiteral("7,5")
+            << QStringList{"0", "0", "0", "0", "2500", "0", "2500"};
         QTest::newRow("rows add up to 2502, total 2502.612 shows 2503")
-            << 1.0 << 0 << QStringLiteral("0") << QStringList{"1", "0", "0", "0", "2500", "1", "2503"};
+            << 1.0 << 0 << QStringLiteral("0")
+            << QStringList{"1", "0", "0", "0", "2500", "1", "2503"};
         QTest::newRow("halves 2.5 and 2502.5 go down to even")
-            << 0.0 << 1 << QStringLiteral("1,25") << QStringList{"0", "0", "0", "2", "2500", "0", "2502"};
+            << 0.0 << 1 << QStringLiteral("1,25")
+            << QStringList{"0", "0", "0", "2", "2500", "0", "2502"};
         QTest::newRow("halves 3.5 and 2503.5 go up to even")
-            << 0.0 << 1 << QStringLiteral("1,75") << QStringList{"0", "0", "0", "4", "2500", "0", "2504"};
+            << 0.0 << 1 << QStringLiteral("1,75")
+            << QStringList{"0", "0", "0", "4", "2500", "0", "2504"};
         QTest::newRow("negative price and salary")
-            << -100.0 << 10 << QStringLiteral("-2") << QStringList{"-100", "-20", "-31", "-40", "2500", "-110", "2199"};
+            << -100.0 << 10 << QStringLiteral("-2")
+            << QStringList{"-100", "-20", "-31", "-40", "2500", "-110", "2199"};
         // 8 × 2^28 leaves the 32-bit range and wraps around to -2^31 hours.
         QTest::newRow("machine hours wrap around")
-            << 0.0 << (1 << 28) << QStringLiteral("1") << QStringList{"0", "0", "0", "-536870912", "2500", "0", "-536868412"};
+            << 0.0 << (1 << 28) << QStringLiteral("1")
+            << QStringList{"0", "0", "0", "-536870912", "2500", "0", "-536868412"};
     }
 
-    void showsRowsAndTotalRounded() {
+    void showsRowsAndTotalRounded()
+    {
         QFETCH(double, baseSalaryTotal);
         QFETCH(int, workDaysTotal);
         QFETCH(QString, price);
@@ -123,7 +143,8 @@ private slots:
         QCOMPARE(WidgetTest::Text(Form4->Edit1), price);  // the entry keeps the typed text
     }
 
-    void storesTheWorkedExample() {
+    void storesTheWorkedExample()
+    {
         SetUpstream(1000, 30);
         PressWithPrice("3,4");
         QCOMPARE(Exact(CostData.PowerPrice), Exact(3.4));
@@ -137,7 +158,8 @@ private slots:
 
     // With 0.2, 0.26 and 1.1 as doubles, each of these would end one step
     // higher: 0.60000000000000009, 0.93600000000000005, 3.3000000000000003.
-    void sharesAreTheNearestExtendedValues() {
+    void sharesAreTheNearestExtendedValues()
+    {
         SetUpstream(3, 0);
         PressWithPrice("0");
         QCOMPARE(Exact(CostData.ExtraSalary), QStringLiteral("0.59999999999999998"));
@@ -145,30 +167,35 @@ private slots:
         QCOMPARE(Exact(CostData.Overhead), QStringLiteral("3.2999999999999998"));
     }
 
-    void rejectedPriceAfterASuccessKeepsTheResults() {
+    void rejectedPriceAfterASuccessKeepsTheResults()
+    {
         SetUpstream(1000, 30);
         PressWithPrice("3,4");
         const TCostData before = CostData;
         const QStringList shownBefore = ValueCaptions();
 
         SetUpstream(2000, 60);
-        QCOMPARE(FailingPressWithPrice("3.4"), QStringLiteral("'3.4' is not a valid floating point value."));
+        QCOMPARE(FailingPressWithPrice("3.4"),
+                 QStringLiteral("'3.4' is not a valid floating point value."));
         QCOMPARE(CostData, before);
         QCOMPARE(ValueCaptions(), shownBefore);
         QCOMPARE(WidgetTest::Text(Form4->Edit1), QStringLiteral("3.4"));
     }
 
-    void priceBeyondTheDoubleRangeOverflowsAtItsStore() {
+    void priceBeyondTheDoubleRangeOverflowsAtItsStore()
+    {
         SetUpstream(1000, 30);
         PressWithPrice("3,4");
         const TCostData before = CostData;
 
         QCOMPARE(FailingPressWithPrice("1E400"), QStringLiteral("Floating point overflow."));
         QCOMPARE(CostData, before);
-        QCOMPARE(ValueCaptions(), (QStringList{"1000", "200", "312", "204", "2500", "1100", "5316"}));
+        QCOMPARE(ValueCaptions(),
+                 (QStringList{"1000", "200", "312", "204", "2500", "1100", "5316"}));
     }
 
-    void powerCostBeyondTheDoubleRangeKeepsTheLaterRows() {
+    void powerCostBeyondTheDoubleRangeKeepsTheLaterRows()
+    {
         SetUpstream(1000, 30);
         PressWithPrice("3,4");
         const QStringList shownBefore = ValueCaptions();
@@ -187,9 +214,11 @@ private slots:
     // PowerCost 6e20 is stored but cannot be shown rounded: the labels before it
     // are new, it and the ones after keep their placeholders, the total is not
     // formed.
-    void powerCostBeyond64BitsStopsTheShowing() {
+    void powerCostBeyond64BitsStopsTheShowing()
+    {
         SetUpstream(1000, 30);
-        QCOMPARE(FailingPressWithPrice("1E19"), QStringLiteral("Invalid floating point operation."));
+        QCOMPARE(FailingPressWithPrice("1E19"),
+                 QStringLiteral("Invalid floating point operation."));
         QCOMPARE(ValueCaptions(), (QStringList{"1000", "200", "312", Placeholder, Placeholder,
                                                Placeholder, Placeholder}));
         QCOMPARE(Exact(CostData.PowerCost), Exact(6e20));
@@ -198,7 +227,8 @@ private slots:
         QCOMPARE(Exact(CostData.CostTotal), Exact(0.0));
     }
 
-    void readsTheEarlierSectionsOnlyWhenPressed() {
+    void readsTheEarlierSectionsOnlyWhenPressed()
+    {
         SetUpstream(1000, 30);
         PressWithPrice("3,4");
         const QStringList shownBefore = ValueCaptions();
@@ -211,7 +241,8 @@ private slots:
         QCOMPARE(ValueCaptions(), (QStringList{"0", "0", "0", "0", "2500", "0", "2500"}));
     }
 
-    void tabOrderIsButtonPanelPrice() {
+    void tabOrderIsButtonPanelPrice()
+    {
         QCOMPARE(QApplication::focusWidget(), Form4->Button1);
         WidgetTest::PressKey(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Form4->RichEdit1);
@@ -219,10 +250,14 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form4->Edit1);
     }
 
-    void panelHoldsItsTwentyNineLines() {
+    void panelHoldsItsTwentyNineLines()
+    {
         const QStringList lines = QString::fromStdString(Form4->RichEdit1->Text()).split('\n');
         QCOMPARE(lines.size(), 29);
-        QCOMPARE(lines[0], QStringLiteral("Расчет себестоимости разработки ИС позволит нам оценить затраты на проведение"));
+        QCOMPARE(
+            lines[0],
+            QStringLiteral(
+                "Расчет себестоимости разработки ИС позволит нам оценить затраты на проведение"));
         QCOMPARE(lines[6], QStringLiteral("Зд=Зо*20% /100%             (3.1)"));
         QCOMPARE(lines[18], QStringLiteral("Зэ=8*t*0,25*3,4            (3.3)"));
         QCOMPARE(lines[18][5], QChar(u't'));  // Latin, among Cyrillic letters
@@ -231,15 +266,19 @@ private slots:
 
     // The window as the chooser shows it: closed and opened again, it still
     // shows the typed price and the results.
-    void reopeningKeepsThePriceAndTheResults() {
+    void reopeningKeepsThePriceAndTheResults()
+    {
         Form4->close();
         SetUpstream(1000, 30);
-        QVERIFY(WidgetTest::WhileModal(Form4, [] { Form4->ShowModal(); },
-                                       [] { PressWithPrice("3,4"); }));
-        QVERIFY(WidgetTest::WhileModal(Form4, [] { Form4->ShowModal(); }, [] {
-            QCOMPARE(WidgetTest::Text(Form4->Edit1), QStringLiteral("3,4"));
-            QCOMPARE(ValueCaptions(), (QStringList{"1000", "200", "312", "204", "2500", "1100", "5316"}));
-        }));
+        QVERIFY(WidgetTest::WhileModal(
+            Form4, [] { Form4->ShowModal(); }, [] { PressWithPrice("3,4"); }));
+        QVERIFY(WidgetTest::WhileModal(
+            Form4, [] { Form4->ShowModal(); },
+            [] {
+                QCOMPARE(WidgetTest::Text(Form4->Edit1), QStringLiteral("3,4"));
+                QCOMPARE(ValueCaptions(),
+                         (QStringList{"1000", "200", "312", "204", "2500", "1100", "5316"}));
+            }));
     }
 };
 

@@ -23,38 +23,43 @@ namespace {
 
 const QString RowPlaceholder = QStringLiteral("-------");
 const QString TotalPlaceholder = QStringLiteral("------------");
-const QStringList Placeholders = {RowPlaceholder, RowPlaceholder, RowPlaceholder, RowPlaceholder,
+const QStringList Placeholders = {RowPlaceholder, RowPlaceholder, RowPlaceholder,   RowPlaceholder,
                                   RowPlaceholder, RowPlaceholder, TotalPlaceholder, QString()};
 
 // Rows 1 to 6, the total, then the savings.
-QStringList ValueCaptions() {
+QStringList ValueCaptions()
+{
     return Captions({Form5->Label32, Form5->Label33, Form5->Label34, Form5->Label35, Form5->Label36,
                      Form5->Label37, Form5->Label38, Form5->Label5});
 }
 
-void SetUpstream(double baseSalaryTotal, std::int32_t workDaysTotal, double costTotal) {
+void SetUpstream(double baseSalaryTotal, std::int32_t workDaysTotal, double costTotal)
+{
     SalaryData.BaseSalaryTotal = baseSalaryTotal;
     LaborData.WorkDaysTotal = workDaysTotal;
     CostData.CostTotal = costTotal;
 }
 
-QString FailingPress() {
+QString FailingPress()
+{
     const WidgetTest::ErrorBox box = ExpectErrorBox([] { Click(Form5->Button1); });
     return box.count == 1 ? box.text : QStringLiteral("%1 error boxes").arg(box.count);
 }
 
-} // namespace
+}  // namespace
 
 class Unit5Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         Numbers::SetDecimalSeparator(U',');
         Toolkit::Application->CreateForm(Form5);
     }
 
-    void init() {
+    void init()
+    {
         LaborData = {};
         SalaryData = {};
         CostData = {};
@@ -62,17 +67,19 @@ private slots:
         QVERIFY(WidgetTest::ShowAndActivate(Form5));
     }
 
-    void cleanup() {
+    void cleanup()
+    {
         Form5->close();
-        for (Toolkit::TLabel* label : {Form5->Label32, Form5->Label33, Form5->Label34, Form5->Label35,
-                                       Form5->Label36, Form5->Label37})
+        for (Toolkit::TLabel* label : {Form5->Label32, Form5->Label33, Form5->Label34,
+                                       Form5->Label35, Form5->Label36, Form5->Label37})
             label->SetCaption("-------");
         Form5->Label38->SetCaption("------------");
         Form5->Label5->SetCaption("");
     }
 
     // Runs first, on the window exactly as created.
-    void startsWithPlaceholders() {
+    void startsWithPlaceholders()
+    {
         QCOMPARE(ValueCaptions(), Placeholders);
         QCOMPARE(Caption(Form5->Label4), QStringLiteral("ЕЭ = ЗСТ-ЗН = "));
         QCOMPARE(QString::fromStdString(Form5->Caption()),
@@ -80,7 +87,8 @@ private slots:
                                 "программного продукта"));
     }
 
-    void showsRowsTotalAndSavingsRounded_data() {
+    void showsRowsTotalAndSavingsRounded_data()
+    {
         QTest::addColumn<double>("baseSalaryTotal");
         QTest::addColumn<int>("workDaysTotal");
         QTest::addColumn<double>("costTotal");
@@ -109,7 +117,8 @@ private slots:
             << QStringList{"0", "0", "0", "-841813590", "1500", "0", "-841812090", "-841812090"};
     }
 
-    void showsRowsTotalAndSavingsRounded() {
+    void showsRowsTotalAndSavingsRounded()
+    {
         QFETCH(double, baseSalaryTotal);
         QFETCH(int, workDaysTotal);
         QFETCH(double, costTotal);
@@ -120,7 +129,8 @@ private slots:
         QCOMPARE(ValueCaptions(), shown);
     }
 
-    void storesTheWorkedExample() {
+    void storesTheWorkedExample()
+    {
         SetUpstream(1000, 30, 5316);
         Click(Form5->Button1);
         QCOMPARE(Exact(OldCostData.OldBaseSalary), Exact(2000.0));
@@ -136,7 +146,8 @@ private slots:
     // With the constants as doubles, each of these would end one step away:
     // 1.2000000000000002, 1.8720000000000001, 6.6000000000000005, then
     // 9.4080000000000013 with 0.2 and 21.951999999999998 with 1.96 a double.
-    void constantsAreTheNearestExtendedValues() {
+    void constantsAreTheNearestExtendedValues()
+    {
         SetUpstream(3, 3, 0);
         Click(Form5->Button1);
         QCOMPARE(Exact(OldCostData.OldExtraSalary), QStringLiteral("1.2"));
@@ -152,14 +163,16 @@ private slots:
     // The savings come from the stored total: with a cost this close, the
     // difference of the two doubles is exact, and the extended sum would give
     // other digits.
-    void savingsSubtractTheStoredTotal() {
+    void savingsSubtractTheStoredTotal()
+    {
         SetUpstream(1.25, 0, 1506);
         Click(Form5->Button1);
         QCOMPARE(Exact(OldCostData.Savings), Exact(OldCostData.OldCostTotal - 1506));
         QCOMPARE(Caption(Form5->Label5), QStringLiteral("1"));
     }
 
-    void electricityIgnoresThePriceOfSection3() {
+    void electricityIgnoresThePriceOfSection3()
+    {
         SetUpstream(0, 30, 0);
         CostData.PowerPrice = 1000;
         Click(Form5->Button1);
@@ -167,7 +180,8 @@ private slots:
         QCOMPARE(Exact(OldCostData.OldPowerCost), Exact(94.08));
     }
 
-    void doubledSalaryBeyondTheDoubleRangeOverflowsAtOnce() {
+    void doubledSalaryBeyondTheDoubleRangeOverflowsAtOnce()
+    {
         SetUpstream(1000, 30, 5316);
         Click(Form5->Button1);
         const TOldCostData before = OldCostData;
@@ -181,7 +195,8 @@ private slots:
 
     // A base salary of 2^62 doubles to 2^63, beyond the 64-bit integers: the
     // six rows are stored, no label changes, total and savings stay as they were.
-    void rowOneBeyond64BitsStopsTheShowing() {
+    void rowOneBeyond64BitsStopsTheShowing()
+    {
         SetUpstream(0x1p62, 30, 5316);
         QCOMPARE(FailingPress(), QStringLiteral("Invalid floating point operation."));
         QCOMPARE(ValueCaptions(), Placeholders);
@@ -193,7 +208,8 @@ private slots:
         QCOMPARE(Exact(OldCostData.Savings), Exact(0.0));
     }
 
-    void readsTheEarlierSectionsOnlyWhenPressed() {
+    void readsTheEarlierSectionsOnlyWhenPressed()
+    {
         SetUpstream(1000, 30, 5316);
         Click(Form5->Button1);
         Click(Form5->Button1);
@@ -208,32 +224,42 @@ private slots:
         QCOMPARE(Caption(Form5->Label5), QStringLiteral("818"));
     }
 
-    void tabOrderIsButtonPanel() {
+    void tabOrderIsButtonPanel()
+    {
         QCOMPARE(QApplication::focusWidget(), Form5->Button1);
         WidgetTest::PressKey(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Form5->RichEdit1);
     }
 
-    void panelHoldsItsFortyEightLines() {
+    void panelHoldsItsFortyEightLines()
+    {
         const QStringList lines = QString::fromStdString(Form5->RichEdit1->Text()).split('\n');
         QCOMPARE(lines.size(), 48);
-        QCOMPARE(lines[1], QStringLiteral("проведенной с использованием старых («устаревших»  программных продуктов."));
-        QCOMPARE(lines[34], QStringLiteral("период всей работы при стоимости 1 кВт/час  3,4 руб/кВт, будут рассчитываться по"));
+        QCOMPARE(lines[1],
+                 QStringLiteral(
+                     "проведенной с использованием старых («устаревших»  программных продуктов."));
+        QCOMPARE(
+            lines[34],
+            QStringLiteral(
+                "период всей работы при стоимости 1 кВт/час  3,4 руб/кВт, будут рассчитываться по"));
         QCOMPARE(lines[35], QStringLiteral("формуле  "));
         QCOMPARE(lines[37], QStringLiteral("ЗЭУ=8*t*0,2*3,4            (4.5)"));
         QCOMPARE(lines[37][6], QChar(u't'));  // Latin, among Cyrillic letters
         QCOMPARE(lines[47], QStringLiteral("НРУ=ЗОУ*110% / 100%            (4.7)"));
     }
 
-    void reopeningKeepsTheResults() {
+    void reopeningKeepsTheResults()
+    {
         Form5->close();
         SetUpstream(1000, 30, 5316);
-        QVERIFY(WidgetTest::WhileModal(Form5, [] { Form5->ShowModal(); },
-                                       [] { Click(Form5->Button1); }));
-        QVERIFY(WidgetTest::WhileModal(Form5, [] { Form5->ShowModal(); }, [] {
-            QCOMPARE(ValueCaptions(),
-                     (QStringList{"2000", "400", "624", "94", "1500", "2200", "6818", "1502"}));
-        }));
+        QVERIFY(WidgetTest::WhileModal(
+            Form5, [] { Form5->ShowModal(); }, [] { Click(Form5->Button1); }));
+        QVERIFY(WidgetTest::WhileModal(
+            Form5, [] { Form5->ShowModal(); },
+            [] {
+                QCOMPARE(ValueCaptions(),
+                         (QStringList{"2000", "400", "624", "94", "1500", "2200", "6818", "1502"}));
+            }));
     }
 };
 

@@ -19,26 +19,29 @@ namespace {
 
 const QString NotOpened = QStringLiteral("<the window did not open>");
 
-void SetUpstream(double costTotal, double savings) {
+void SetUpstream(double costTotal, double savings)
+{
     CostData.CostTotal = costTotal;
     OldCostData.Savings = savings;
 }
 
 // Opens the window modally and returns what its period label shows while open.
-QString OpenAndReadPeriod() {
+QString OpenAndReadPeriod()
+{
     QString shown = NotOpened;
-    WidgetTest::WhileModal(Form6, [] { Form6->ShowModal(); },
-                           [&shown] { shown = Caption(Form6->Label2); });
+    WidgetTest::WhileModal(
+        Form6, [] { Form6->ShowModal(); }, [&shown] { shown = Caption(Form6->Label2); });
     return shown;
 }
 
 struct FaultyOpening {
-    QString message;               // the error box's text
+    QString message;  // the error box's text
     bool hiddenWhileReported = false;
-    QString shown = NotOpened;     // the period label once the window is open
+    QString shown = NotOpened;  // the period label once the window is open
 };
 
-FaultyOpening OpenExpectingAFault() {
+FaultyOpening OpenExpectingAFault()
+{
     FaultyOpening opening;
     const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox(
         [&opening] { opening.shown = OpenAndReadPeriod(); },
@@ -47,18 +50,20 @@ FaultyOpening OpenExpectingAFault() {
     return opening;
 }
 
-} // namespace
+}  // namespace
 
 class Unit6Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         Numbers::SetDecimalSeparator(U',');
         Toolkit::Application->CreateForm(Form6);
     }
 
-    void init() {
+    void init()
+    {
         CostData = {};
         OldCostData = {};
         PaybackData = {};
@@ -67,7 +72,8 @@ private slots:
 
     // Runs first: nothing has calculated, so 0 / 0 is reported before the
     // window appears, and it then opens with an empty period.
-    void firstOpeningBeforeAnyCalculation() {
+    void firstOpeningBeforeAnyCalculation()
+    {
         const FaultyOpening opening = OpenExpectingAFault();
         QCOMPARE(opening.message, QStringLiteral("Invalid floating point operation."));
         QVERIFY(opening.hiddenWhileReported);
@@ -75,7 +81,8 @@ private slots:
         QCOMPARE(Exact(PaybackData.PaybackPeriod), Exact(0.0));
     }
 
-    void showsThePeriodUnrounded_data() {
+    void showsThePeriodUnrounded_data()
+    {
         QTest::addColumn<double>("costTotal");
         QTest::addColumn<double>("savings");
         QTest::addColumn<double>("period");
@@ -91,7 +98,8 @@ private slots:
             << 1e-300 << 1e300 << 0.0 << QStringLiteral("0");
     }
 
-    void showsThePeriodUnrounded() {
+    void showsThePeriodUnrounded()
+    {
         QFETCH(double, costTotal);
         QFETCH(double, savings);
         QFETCH(double, period);
@@ -102,7 +110,8 @@ private slots:
         QCOMPARE(Exact(PaybackData.PaybackPeriod), Exact(period));
     }
 
-    void faultsKeepTheEarlierPeriod_data() {
+    void faultsKeepTheEarlierPeriod_data()
+    {
         QTest::addColumn<double>("costTotal");
         QTest::addColumn<double>("savings");
         QTest::addColumn<QString>("message");
@@ -115,7 +124,8 @@ private slots:
             << 1e308 << 1e-10 << QStringLiteral("Floating point overflow.");
     }
 
-    void faultsKeepTheEarlierPeriod() {
+    void faultsKeepTheEarlierPeriod()
+    {
         QFETCH(double, costTotal);
         QFETCH(double, savings);
         QFETCH(QString, message);
@@ -135,7 +145,8 @@ private slots:
         QCOMPARE(OpenAndReadPeriod(), QStringLiteral("333,333333333333"));
     }
 
-    void everyOpeningComputesFromTheRecordsAsTheyStand() {
+    void everyOpeningComputesFromTheRecordsAsTheyStand()
+    {
         SetUpstream(1000, 400);
         QCOMPARE(OpenAndReadPeriod(), QStringLiteral("2,5"));
         QCOMPARE(OpenAndReadPeriod(), QStringLiteral("2,5"));
@@ -147,31 +158,37 @@ private slots:
         QCOMPARE(Exact(OldCostData.Savings), Exact(400.0));
     }
 
-    void nothingRecomputesWhileOpen() {
+    void nothingRecomputesWhileOpen()
+    {
         SetUpstream(1000, 400);
         QString shownAfterChange;
-        QVERIFY(WidgetTest::WhileModal(Form6, [] { Form6->ShowModal(); }, [&shownAfterChange] {
-            SetUpstream(3000, 400);
-            QTest::qWait(50);
-            shownAfterChange = Caption(Form6->Label2);
-        }));
+        QVERIFY(WidgetTest::WhileModal(
+            Form6, [] { Form6->ShowModal(); },
+            [&shownAfterChange] {
+                SetUpstream(3000, 400);
+                QTest::qWait(50);
+                shownAfterChange = Caption(Form6->Label2);
+            }));
         QCOMPARE(shownAfterChange, QStringLiteral("2,5"));
         QCOMPARE(OpenAndReadPeriod(), QStringLiteral("7,5"));
     }
 
-    void labelAndPanelTexts() {
+    void labelAndPanelTexts()
+    {
         const QString formula = Caption(Form6->Label1);
         QCOMPARE(formula, QStringLiteral("O = 3н / Еэ = "));
         QCOMPARE(formula[0], QChar(u'O'));  // Latin O
         QCOMPARE(formula[4], QChar(u'3'));  // the digit, not the letter Ze
-        QCOMPARE(QString::fromStdString(Form6->Caption()), QStringLiteral("Расчет срока окупаемости"));
+        QCOMPARE(QString::fromStdString(Form6->Caption()),
+                 QStringLiteral("Расчет срока окупаемости"));
 
         const QStringList lines = QString::fromStdString(Form6->RichEdit1->Text()).split('\n');
         QCOMPARE(lines.size(), 12);
         QCOMPARE(lines[4], QStringLiteral("О=ЗН/ЕЭ") + QString(17, u' ') + QStringLiteral("(5.1)"));
         QCOMPARE(lines[4][0], QChar(u'О'));  // Cyrillic O
         QCOMPARE(lines[9],
-                 QStringLiteral("Используя приведенную формулу, срок окупаемости составляет ... год(а)."));
+                 QStringLiteral(
+                     "Используя приведенную формулу, срок окупаемости составляет ... год(а)."));
         QCOMPARE(lines[11], QStringLiteral("программы."));
     }
 };

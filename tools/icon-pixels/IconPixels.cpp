@@ -12,14 +12,16 @@
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& message) {
+[[noreturn]] void Fail(const std::string& message)
+{
     std::fprintf(stderr, "icon-pixels: %s\n", message.c_str());
     std::exit(1);
 }
 
 // The premultiplied format is the one the raster pixmaps of X11 keep, so the
 // program's pixmaps take the pixels as they stand.
-QImage SquareImage(int size, const QString& path) {
+QImage SquareImage(int size, const QString& path)
+{
     QImage image(path);
     if (image.isNull()) Fail("cannot read " + path.toStdString());
     if (image.width() != size || image.height() != size)
@@ -27,19 +29,22 @@ QImage SquareImage(int size, const QString& path) {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-void WriteImage(std::FILE* out, int index, const QImage& image) {
+void WriteImage(std::FILE* out, int index, const QImage& image)
+{
     std::fprintf(out, "alignas(16) const std::uint32_t Pixels%d[] = {", index);
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            std::fprintf(out, "%s0x%08x,", x % 8 == 0 ? "\n    " : " ", static_cast<unsigned>(row[x]));
+            std::fprintf(out, "%s0x%08x,", x % 8 == 0 ? "\n    " : " ",
+                         static_cast<unsigned>(row[x]));
     }
     std::fprintf(out, "\n};\n\n");
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 3) Fail("usage: icon-pixels OUTPUT.cpp SIZE=PNG [SIZE=PNG ...]");
     std::FILE* out = std::fopen(argv[1], "w");
     if (out == nullptr) Fail(std::string("cannot write ") + argv[1]);

@@ -113,7 +113,8 @@ std::string Answer(std::string_view line)
 {
     const std::size_t blank = line.find(' ');
     const std::string_view word = line.substr(0, blank);
-    const std::string_view argument = blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
+    const std::string_view argument =
+        blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
     try {
         if (word == "sep") {
             const auto c = SingleCodePoint(argument);
@@ -148,7 +149,7 @@ std::string Answer(std::string_view line)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main()
 {
@@ -164,11 +165,13 @@ int main()
         std::string answer;
         try {
             answer = Answer(line);
-        } catch (...) { // not even the answer could be built
+        } catch (...) {  // not even the answer could be built
             answer = "error unexpected failure";
         }
         answer += '\n';
-        if (std::fwrite(answer.data(), 1, answer.size(), stdout) != answer.size() || std::fflush(stdout) != 0) break;
+        if (std::fwrite(answer.data(), 1, answer.size(), stdout) != answer.size() ||
+            std::fflush(stdout) != 0)
+            break;
     }
     std::free(buffer);
     return 0;
