@@ -2,7 +2,7 @@
 // inputs: ParseInteger and ParseReal beside strtold, FormatReal beside
 // snprintf("%.15Lg"), RoundHalfEven beside llrintl. After the usual table it
 // prints how many times faster (or slower) each operation is than its match.
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // property does not hold (libFuzzer then keeps the input that broke it).
 #pragma once
 
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <cfenv>
 #include <cstddef>

@@ -13,7 +13,7 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=cl
   -DVELTRANO_FUZZ=ON -DVELTRANO_BUILD_TESTS=OFF
 cmake --build "$dir" -j"$(nproc)" --target fuzzers
 
-targets=(parse_integer parse_real format_real round_half_even arithmetic)
+mapfile -t targets <"$dir/fuzz/targets.txt"
 work="$dir/fuzz-work"
 rm -rf "$work" && mkdir -p "$work" "$dir/artifacts"
 export ASAN_OPTIONS="detect_leaks=1"

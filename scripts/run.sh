@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the optimised program and starts it.
+# Installs what is missing, builds the optimised program and starts it. It
+# builds in a folder of its own (build-run/ unless VELTRANO_RUN_DIR names
+# another), so the test command never finds a build configured without tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --run-only
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRANO_BUILD_TESTS=OFF
-cmake --build build -j"$(nproc)" --target Veltrano
-exec ./build/src/Veltrano/Veltrano
+dir="${VELTRANO_RUN_DIR:-build-run}"
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRANO_BUILD_TESTS=OFF
+cmake --build "$dir" -j"$(nproc)" --target Veltrano
+exec "./$dir/src/Veltrano/Veltrano" "$@"

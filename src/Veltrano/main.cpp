@@ -1,13 +1,13 @@
 // The program's entry: the application object, then every window, hidden, in
 // order (the first one is the main window), then the message loop.
-#include "Toolkit.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "WindowIconPixels.h"
+#include "toolkit/Toolkit.h"
+#include "units/Unit1.h"
+#include "units/Unit2.h"
+#include "units/Unit3.h"
+#include "units/Unit4.h"
+#include "units/Unit5.h"
+#include "units/Unit6.h"
+#include "Veltrano/WindowIconPixels.h"
 
 #include <QGuiApplication>
 #include <QIcon>

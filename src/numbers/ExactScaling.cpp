@@ -1,6 +1,6 @@
-#include "ExactScaling.h"
+#include "numbers/ExactScaling.h"
 
-#include "X87.h"
+#include "numbers/X87.h"
 
 #include <algorithm>
 #include <bit>

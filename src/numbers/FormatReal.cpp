@@ -4,12 +4,12 @@
 // integer (ties to even), and that is rounded to 15 digits, half away from zero.
 // All of it is integer arithmetic on the bits of x, so the floating-point
 // environment plays no part and is left untouched.
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
-#include "ExactScaling.h"
-#include "PowersOfTen.h"
-#include "Utf8.h"
-#include "X87.h"
+#include "numbers/ExactScaling.h"
+#include "numbers/PowersOfTen.h"
+#include "numbers/Utf8.h"
+#include "numbers/X87.h"
 
 #include <bit>
 #include <string>

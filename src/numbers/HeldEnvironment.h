@@ -3,7 +3,7 @@
 // word and exception flags exactly as they were before.
 #pragma once
 
-#include "X87.h"
+#include "numbers/X87.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "LocaleSeparator.h"
+#include "numbers/LocaleSeparator.h"
 
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
-#include "X87.h"
+#include "numbers/X87.h"
 
 #include <limits>
 #include <string>

@@ -12,13 +12,13 @@
 // that are all zero give a zero of the typed sign whatever the exponent. A
 // step that leaves the extended range rejects the text; a result below it
 // becomes subnormal or zero.
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
-#include "ExactScaling.h"
-#include "HeldEnvironment.h"
-#include "PowersOfTen.h"
-#include "Utf8.h"
-#include "X87.h"
+#include "numbers/ExactScaling.h"
+#include "numbers/HeldEnvironment.h"
+#include "numbers/PowersOfTen.h"
+#include "numbers/Utf8.h"
+#include "numbers/X87.h"
 
 #include <cstring>
 #include <limits>

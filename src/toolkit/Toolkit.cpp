@@ -1,4 +1,4 @@
-#include "Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 #include "numbers/LocaleSeparator.h"
 #include "numbers/Numbers.h"

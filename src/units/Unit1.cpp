@@ -1,10 +1,10 @@
-#include "Unit1.h"
+#include "units/Unit1.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
+#include "units/Unit2.h"
+#include "units/Unit3.h"
+#include "units/Unit4.h"
+#include "units/Unit5.h"
+#include "units/Unit6.h"
 
 #include <string_view>
 #include <vector>

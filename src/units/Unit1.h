@@ -1,7 +1,7 @@
 // The main window: the chooser of the five calculation sections.
 #pragma once
 
-#include "Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 class TForm1 : public Toolkit::TForm {
 public:

@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "units/Unit2.h"
 
 #include "numbers/Numbers.h"
 

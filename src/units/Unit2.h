@@ -1,9 +1,9 @@
 // Section 1: the labor intensity of the nine works of the development.
 #pragma once
 
-#include "Rows.h"
+#include "units/Rows.h"
 
-#include "Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "Unit3.h"
+#include "units/Unit3.h"
 
-#include "Unit2.h"
+#include "units/Unit2.h"
 #include "numbers/Numbers.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 // Section 2: the base salary of the engineers for each of the nine works.
 #pragma once
 
-#include "Rows.h"
+#include "units/Rows.h"
 
-#include "Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 struct TSalaryData {
     Rows<double> MonthlySalary;

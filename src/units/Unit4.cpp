@@ -1,9 +1,9 @@
-#include "Unit4.h"
+#include "units/Unit4.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
+#include "units/Unit2.h"
+#include "units/Unit3.h"
 
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // of the works and the price of electricity.
 #pragma once
 
-#include "Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 struct TCostData {
     double ExtraSalary;

@@ -1,10 +1,10 @@
-#include "Unit5.h"
+#include "units/Unit5.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "units/Unit2.h"
+#include "units/Unit3.h"
+#include "units/Unit4.h"
 
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <cstdint>
 

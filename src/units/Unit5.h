@@ -2,7 +2,7 @@
 // savings against the development cost.
 #pragma once
 
-#include "Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 struct TOldCostData {
     double OldBaseSalary;

@@ -1,9 +1,9 @@
-#include "Unit6.h"
+#include "units/Unit6.h"
 
-#include "Unit4.h"
-#include "Unit5.h"
+#include "units/Unit4.h"
+#include "units/Unit5.h"
 
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
 TPaybackData PaybackData{};
 TForm6* Form6 = nullptr;

@@ -2,7 +2,7 @@
 // worked out every time the window is shown.
 #pragma once
 
-#include "Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 struct TPaybackData {
     double PaybackPeriod;

@@ -1,6 +1,6 @@
 // The icon built into the windows is the theme's picture, pixel for pixel, in
 // the sizes of title bars and task bars.
-#include "WindowIconPixels.h"
+#include "Veltrano/WindowIconPixels.h"
 
 #include <QImage>
 #include <QString>

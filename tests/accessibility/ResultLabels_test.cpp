@@ -2,13 +2,13 @@
 // tells a screen reader what it holds, every result label what it shows, and a
 // result's caption can be selected with the mouse without the label taking
 // the focus or entering the tab order.
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
+#include "units/Unit2.h"
+#include "units/Unit3.h"
+#include "units/Unit4.h"
+#include "units/Unit5.h"
+#include "units/Unit6.h"
 
-#include "WidgetTest.h"
+#include "support/WidgetTest.h"
 
 #include <QApplication>
 #include <QObject>

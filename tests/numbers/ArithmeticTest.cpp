@@ -1,7 +1,7 @@
 // The floating-point environment, the checked arithmetic and its faults,
 // RoundHalfEven and the store into a double.
 #include "ExtendedBits.h"
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 

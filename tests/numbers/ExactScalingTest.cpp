@@ -1,8 +1,8 @@
 // The exact products and comparisons with powers of ten that ParseReal and
 // FormatReal use far from 1.
-#include "ExactScaling.h"
+#include "numbers/ExactScaling.h"
 #include "ExtendedBits.h"
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Extended values by their bits, for tables where every bit matters.
 #pragma once
 
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // FormatReal and FormatRounded: the digits, the two roundings, the layout and
 // the separator.
 #include "ExtendedBits.h"
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 

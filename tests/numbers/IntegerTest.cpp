@@ -1,5 +1,5 @@
 // ParseInteger and FormatInteger.
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The decimal separator from the locale, and its re-reading when a locale
 // change is announced.
-#include "LocaleSeparator.h"
-#include "Numbers.h"
+#include "numbers/LocaleSeparator.h"
+#include "numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // ParseReal: the syntax, the value bit for bit, the message, and the
 // floating-point environment around it.
 #include "ExtendedBits.h"
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The separator of the system locale, which Qt takes from LC_ALL with its
 // own locale data. Run with LC_ALL and VELTRANO_EXPECTED_SEPARATOR set.
-#include "LocaleSeparator.h"
-#include "Numbers.h"
+#include "numbers/LocaleSeparator.h"
+#include "numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 

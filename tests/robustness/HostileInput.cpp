@@ -4,9 +4,9 @@
 // whole field text, within the screen) and dismissable with OK or Enter, and
 // stores nothing from the rejected field. A thousand presses of the button in
 // a row leave the same results as one.
-#include "Unit2.h"
-#include "Unit3.h"
-#include "WidgetTest.h"
+#include "units/Unit2.h"
+#include "units/Unit3.h"
+#include "support/WidgetTest.h"
 
 #include "numbers/Numbers.h"
 

@@ -3,7 +3,7 @@
 // destination keeps its value, and nothing the optimiser knows about the
 // constants involved folds the fault away or moves the operation past its
 // check. Underflow and inexact results never fault.
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 

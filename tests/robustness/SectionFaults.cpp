@@ -4,12 +4,12 @@
 // error box with its message, the value being stored or shown keeps its old
 // content, and what came before stays new. Section 1's 32-bit sums wrap
 // around the same way at every level.
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "WidgetTest.h"
+#include "units/Unit2.h"
+#include "units/Unit3.h"
+#include "units/Unit4.h"
+#include "units/Unit5.h"
+#include "units/Unit6.h"
+#include "support/WidgetTest.h"
 
 #include "numbers/Numbers.h"
 

@@ -3,8 +3,8 @@
 // handler. Run by itself it must fail those three tests quickly, through the
 // fixture's watchdog, and still run the test after them; watchdog_test checks
 // that from outside.
-#include "Unit2.h"
-#include "WidgetTest.h"
+#include "units/Unit2.h"
+#include "support/WidgetTest.h"
 
 #include <QMessageBox>
 #include <QTest>

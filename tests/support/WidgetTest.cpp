@@ -1,4 +1,4 @@
-#include "WidgetTest.h"
+#include "support/WidgetTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,7 +5,7 @@
 // window instead of hanging in its loop.
 #pragma once
 
-#include "Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 #include <QMessageBox>
 #include <QString>

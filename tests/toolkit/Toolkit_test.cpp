@@ -1,9 +1,9 @@
 // The toolkit on real widgets: windows from a layout, labels, fields, the
 // drop-down list, modal showing, the error box and the application title.
-#include "WidgetTest.h"
+#include "support/WidgetTest.h"
 
-#include "Numbers.h"
-#include "Toolkit.h"
+#include "numbers/Numbers.h"
+#include "toolkit/Toolkit.h"
 
 #include <QApplication>
 #include <QClipboard>

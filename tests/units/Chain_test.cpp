@@ -1,14 +1,14 @@
 // The five sections one after the other, as a user works through them: each
 // window opened modally, its fields typed, its button clicked, and the next
 // section reading what the earlier ones stored.
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
+#include "units/Unit2.h"
+#include "units/Unit3.h"
+#include "units/Unit4.h"
+#include "units/Unit5.h"
+#include "units/Unit6.h"
 
-#include "Numbers.h"
-#include "WidgetTest.h"
+#include "numbers/Numbers.h"
+#include "support/WidgetTest.h"
 
 #include "Exact.h"
 

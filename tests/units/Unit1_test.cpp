@@ -1,9 +1,9 @@
 // The chooser, Form1, as the main window: its layout, the list's completion
 // and selected index, opening Section 1 modally, and the end of the program.
-#include "WidgetTest.h"
+#include "support/WidgetTest.h"
 
-#include "Unit1.h"
-#include "Unit2.h"
+#include "units/Unit1.h"
+#include "units/Unit2.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Section 1, Form2: its layout and panel, the calculation of the labor
 // intensities, a rejected field's partial effects, and the window's keys.
-#include "WidgetTest.h"
+#include "support/WidgetTest.h"
 
-#include "Unit2.h"
+#include "units/Unit2.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,10 +1,10 @@
 // The base-salary window on real widgets: its layout and panel, the
 // calculation as a user runs it, and what a rejected field or a fault leaves.
 #include "Exact.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "units/Unit2.h"
+#include "units/Unit3.h"
 
-#include "WidgetTest.h"
+#include "support/WidgetTest.h"
 #include "numbers/Numbers.h"
 
 #include <QObject>

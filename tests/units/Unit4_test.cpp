@@ -1,11 +1,11 @@
 // The development-cost window on real widgets: the price typed into its field,
 // the button clicked, the captions read back, the error box caught.
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "units/Unit2.h"
+#include "units/Unit3.h"
+#include "units/Unit4.h"
 
-#include "Numbers.h"
-#include "WidgetTest.h"
+#include "numbers/Numbers.h"
+#include "support/WidgetTest.h"
 
 #include "Exact.h"
 

@@ -1,12 +1,12 @@
 // The old-software cost and savings window on real widgets: the earlier
 // sections' records set, the button clicked, the captions read back.
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "units/Unit2.h"
+#include "units/Unit3.h"
+#include "units/Unit4.h"
+#include "units/Unit5.h"
 
-#include "Numbers.h"
-#include "WidgetTest.h"
+#include "numbers/Numbers.h"
+#include "support/WidgetTest.h"
 
 #include "Exact.h"
 

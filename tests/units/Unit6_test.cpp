@@ -1,12 +1,12 @@
 // The payback window on real widgets: opened modally as the chooser opens it,
 // the period read back, the faults of its division caught in the error box
 // before the window appears.
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
+#include "units/Unit4.h"
+#include "units/Unit5.h"
+#include "units/Unit6.h"
 
-#include "Numbers.h"
-#include "WidgetTest.h"
+#include "numbers/Numbers.h"
+#include "support/WidgetTest.h"
 
 #include "Exact.h"
 

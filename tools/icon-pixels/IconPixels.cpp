@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     std::FILE* out = std::fopen(argv[1], "w");
     if (out == nullptr) Fail(std::string("cannot write ") + argv[1]);
     std::fprintf(out, "// Written by icon-pixels from the icon's PNG files.\n"
-                      "#include \"WindowIconPixels.h\"\n\nnamespace {\n\n");
+                      "#include \"Veltrano/WindowIconPixels.h\"\n\nnamespace {\n\n");
     std::string table;
     for (int i = 2; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);

@@ -11,7 +11,7 @@
 // significand), D a double as 16 hex digits of its bits. Anything else gets
 // "error unknown command".
 #include "ExtendedBits.h"
-#include "Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <csignal>
 #include <cstdint>
