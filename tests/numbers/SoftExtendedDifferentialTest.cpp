@@ -3,6 +3,7 @@
 // hard places, compared bit for bit and flag for flag. A difference prints
 // the operands' bits. VELTRANO_DIFFERENTIAL_SEED picks another seed and
 // VELTRANO_DIFFERENTIAL_SCALE multiplies the number of cases, for longer runs.
+#include "X87Reference.h"
 #include "numbers/SoftExtended.h"
 
 #include <gtest/gtest.h>
@@ -19,193 +20,14 @@ namespace {
 
 using Numbers::SoftExtended;
 using Flags = SoftExtended::Flags;
+using X87Reference::Compared;
+using X87Reference::Outcome;
+using X87Reference::Stored;
 
 __extension__ typedef unsigned __int128 U128;
 
 constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
 constexpr int Bias = 16383;
-
-// ---- The x87 side -----------------------------------------------------------
-
-// An extended value in the x87's 80-bit memory layout.
-struct alignas(16) Register {
-    std::uint64_t significand = 0;
-    std::uint16_t signExponent = 0;
-};
-
-Register ToRegister(SoftExtended x)
-{
-    Register r;
-    r.significand = x.Significand();
-    r.signExponent = x.SignExponent();
-    return r;
-}
-
-SoftExtended FromRegister(const Register& r)
-{
-    return SoftExtended::FromBits(r.signExponent, r.significand);
-}
-
-// Every case runs under the program's control word; the flags are cleared
-// before each instruction and read straight after it.
-void SetProgramControlWord()
-{
-    const std::uint16_t cw = 0x037F;
-    asm volatile("fldcw %0" : : "m"(cw));
-}
-
-struct Outcome {
-    SoftExtended value;
-    Flags flags = 0;
-};
-
-Outcome X87Add(SoftExtended a, SoftExtended b)
-{
-    const Register ra = ToRegister(a), rb = ToRegister(b);
-    Register out;
-    std::uint16_t sw;
-    asm volatile("fldt %[b]\n\tfldt %[a]\n\tfnclex\n\tfadd %%st(1), %%st\n\t"
-                 "fnstsw %[sw]\n\tfstpt %[out]\n\tfstp %%st(0)"
-                 : [sw] "=m"(sw), [out] "=m"(out)
-                 : [a] "m"(ra), [b] "m"(rb)
-                 : "st", "st(1)");
-    return {FromRegister(out), static_cast<Flags>(sw & SoftExtended::AllFlags)};
-}
-
-Outcome X87Sub(SoftExtended a, SoftExtended b)
-{
-    const Register ra = ToRegister(a), rb = ToRegister(b);
-    Register out;
-    std::uint16_t sw;
-    asm volatile("fldt %[b]\n\tfldt %[a]\n\tfnclex\n\tfsub %%st(1), %%st\n\t"
-                 "fnstsw %[sw]\n\tfstpt %[out]\n\tfstp %%st(0)"
-                 : [sw] "=m"(sw), [out] "=m"(out)
-                 : [a] "m"(ra), [b] "m"(rb)
-                 : "st", "st(1)");
-    return {FromRegister(out), static_cast<Flags>(sw & SoftExtended::AllFlags)};
-}
-
-Outcome X87Mul(SoftExtended a, SoftExtended b)
-{
-    const Register ra = ToRegister(a), rb = ToRegister(b);
-    Register out;
-    std::uint16_t sw;
-    asm volatile("fldt %[b]\n\tfldt %[a]\n\tfnclex\n\tfmul %%st(1), %%st\n\t"
-                 "fnstsw %[sw]\n\tfstpt %[out]\n\tfstp %%st(0)"
-                 : [sw] "=m"(sw), [out] "=m"(out)
-                 : [a] "m"(ra), [b] "m"(rb)
-                 : "st", "st(1)");
-    return {FromRegister(out), static_cast<Flags>(sw & SoftExtended::AllFlags)};
-}
-
-Outcome X87Div(SoftExtended a, SoftExtended b)
-{
-    const Register ra = ToRegister(a), rb = ToRegister(b);
-    Register out;
-    std::uint16_t sw;
-    asm volatile("fldt %[b]\n\tfldt %[a]\n\tfnclex\n\tfdiv %%st(1), %%st\n\t"
-                 "fnstsw %[sw]\n\tfstpt %[out]\n\tfstp %%st(0)"
-                 : [sw] "=m"(sw), [out] "=m"(out)
-                 : [a] "m"(ra), [b] "m"(rb)
-                 : "st", "st(1)");
-    return {FromRegister(out), static_cast<Flags>(sw & SoftExtended::AllFlags)};
-}
-
-// The condition codes C3, C2 and C0 of a comparison, as an ordering.
-SoftExtended::Ordering OrderingOf(std::uint16_t sw)
-{
-    switch (sw & 0x4500) {
-    case 0x0000: return SoftExtended::Ordering::Greater;
-    case 0x0100: return SoftExtended::Ordering::Less;
-    case 0x4000: return SoftExtended::Ordering::Equal;
-    default: return SoftExtended::Ordering::Unordered;
-    }
-}
-
-struct Compared {
-    SoftExtended::Ordering ordering;
-    Flags flags = 0;
-};
-
-Compared X87CompareQuiet(SoftExtended a, SoftExtended b)
-{
-    const Register ra = ToRegister(a), rb = ToRegister(b);
-    std::uint16_t sw;
-    asm volatile("fldt %[b]\n\tfldt %[a]\n\tfnclex\n\tfucom %%st(1)\n\t"
-                 "fnstsw %[sw]\n\tfstp %%st(0)\n\tfstp %%st(0)"
-                 : [sw] "=m"(sw)
-                 : [a] "m"(ra), [b] "m"(rb)
-                 : "st", "st(1)");
-    return {OrderingOf(sw), static_cast<Flags>(sw & SoftExtended::AllFlags)};
-}
-
-Compared X87CompareSignalling(SoftExtended a, SoftExtended b)
-{
-    const Register ra = ToRegister(a), rb = ToRegister(b);
-    std::uint16_t sw;
-    asm volatile("fldt %[b]\n\tfldt %[a]\n\tfnclex\n\tfcom %%st(1)\n\t"
-                 "fnstsw %[sw]\n\tfstp %%st(0)\n\tfstp %%st(0)"
-                 : [sw] "=m"(sw)
-                 : [a] "m"(ra), [b] "m"(rb)
-                 : "st", "st(1)");
-    return {OrderingOf(sw), static_cast<Flags>(sw & SoftExtended::AllFlags)};
-}
-
-struct Stored {
-    std::uint64_t bits = 0;  // the double's or the integer's
-    Flags flags = 0;
-};
-
-Stored X87ToDouble(SoftExtended x)
-{
-    const Register r = ToRegister(x);
-    double out;
-    std::uint16_t sw;
-    asm volatile("fldt %[x]\n\tfnclex\n\tfstpl %[out]\n\tfnstsw %[sw]"
-                 : [sw] "=m"(sw), [out] "=m"(out)
-                 : [x] "m"(r)
-                 : "st");
-    Stored s;
-    std::memcpy(&s.bits, &out, sizeof out);
-    s.flags = static_cast<Flags>(sw & SoftExtended::AllFlags);
-    return s;
-}
-
-Stored X87ToInt64(SoftExtended x)
-{
-    const Register r = ToRegister(x);
-    std::int64_t out;
-    std::uint16_t sw;
-    asm volatile("fldt %[x]\n\tfnclex\n\tfistpll %[out]\n\tfnstsw %[sw]"
-                 : [sw] "=m"(sw), [out] "=m"(out)
-                 : [x] "m"(r)
-                 : "st");
-    return {static_cast<std::uint64_t>(out), static_cast<Flags>(sw & SoftExtended::AllFlags)};
-}
-
-Outcome X87FromDouble(std::uint64_t bits)
-{
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
-    Register out;
-    std::uint16_t sw;
-    asm volatile("fnclex\n\tfldl %[d]\n\tfnstsw %[sw]\n\tfstpt %[out]"
-                 : [sw] "=m"(sw), [out] "=m"(out)
-                 : [d] "m"(d)
-                 : "st");
-    return {FromRegister(out), static_cast<Flags>(sw & SoftExtended::AllFlags)};
-}
-
-Outcome X87FromInt64(std::int64_t n)
-{
-    Register out;
-    std::uint16_t sw;
-    asm volatile("fnclex\n\tfildll %[n]\n\tfnstsw %[sw]\n\tfstpt %[out]"
-                 : [sw] "=m"(sw), [out] "=m"(out)
-                 : [n] "m"(n)
-                 : "st");
-    return {FromRegister(out), static_cast<Flags>(sw & SoftExtended::AllFlags)};
-}
 
 // ---- Operands ---------------------------------------------------------------
 
@@ -262,7 +84,7 @@ public:
         case 0: return Make(Sign(), 0, 0);
         case 1:
         case 2:
-        case 3: return Make(Sign(), 0, Significand() >> Between(1, 64));  // denormal
+        case 3: return Make(Sign(), 0, Significand() >> Between(1, 63));  // denormal
         case 4: return Make(Sign(), 0, Significand());                    // pseudo-denormal
         case 5: return Make(Sign(), 0x7FFF, IntegerBit);                  // infinity
         case 6:
@@ -463,7 +285,7 @@ bool RoundedUpToSmallestNormal(const Outcome& o)
 
 class SoftExtendedDifferentialTest : public testing::Test {
 protected:
-    void SetUp() override { SetProgramControlWord(); }
+    void SetUp() override { X87Reference::SetProgramControlWord(); }
 };
 
 using Binary = SoftExtended (*)(SoftExtended, SoftExtended, Flags&);
@@ -503,28 +325,29 @@ void CompareBinary(char symbol, Binary soft, Outcome (*x87)(SoftExtended, SoftEx
 
 TEST_F(SoftExtendedDifferentialTest, Add)
 {
-    CompareBinary('+', SoftExtended::Add, X87Add, Cases(1'000'000),
+    CompareBinary('+', SoftExtended::Add, X87Reference::Add, Cases(1'500'000),
                   SoftExtended::Invalid | SoftExtended::Denormal | SoftExtended::Overflow |
                       SoftExtended::Inexact);
 }
 
 TEST_F(SoftExtendedDifferentialTest, Subtract)
 {
-    CompareBinary('-', SoftExtended::Sub, X87Sub, Cases(1'000'000),
+    CompareBinary('-', SoftExtended::Sub, X87Reference::Sub, Cases(1'500'000),
                   SoftExtended::Invalid | SoftExtended::Denormal | SoftExtended::Overflow |
                       SoftExtended::Inexact);
 }
 
 TEST_F(SoftExtendedDifferentialTest, Multiply)
 {
-    CompareBinary('*', SoftExtended::Mul, X87Mul, Cases(1'000'000),
+    CompareBinary('*', SoftExtended::Mul, X87Reference::Mul, Cases(1'500'000),
                   SoftExtended::Invalid | SoftExtended::Denormal | SoftExtended::Overflow |
                       SoftExtended::Underflow | SoftExtended::Inexact);
 }
 
 TEST_F(SoftExtendedDifferentialTest, Divide)
 {
-    CompareBinary('/', SoftExtended::Div, X87Div, Cases(1'000'000), SoftExtended::AllFlags);
+    CompareBinary('/', SoftExtended::Div, X87Reference::Div, Cases(1'500'000),
+                  SoftExtended::AllFlags);
 }
 
 TEST_F(SoftExtendedDifferentialTest, Compare)
@@ -532,12 +355,12 @@ TEST_F(SoftExtendedDifferentialTest, Compare)
     OperandGenerator generator(Seed() ^ 0xC0);
     Differences differences;
     Reached reached;
-    for (long i = 0; i < Cases(1'000'000); ++i) {
+    for (long i = 0; i < Cases(1'500'000); ++i) {
         const SoftExtended a = generator.Value();
         const SoftExtended b = generator.Partner(a, '=');
         for (const bool signalling : {false, true}) {
-            const Compared expected =
-                signalling ? X87CompareSignalling(a, b) : X87CompareQuiet(a, b);
+            const Compared expected = signalling ? X87Reference::CompareSignalling(a, b)
+                                                 : X87Reference::CompareQuiet(a, b);
             reached.Count(expected.flags);
             Flags flags = 0;
             const SoftExtended::Ordering ordering =
@@ -551,7 +374,7 @@ TEST_F(SoftExtendedDifferentialTest, Compare)
         }
     }
     EXPECT_EQ(differences.Count(), 0) << differences.Report();
-    reached.ExpectEach(SoftExtended::Invalid | SoftExtended::Denormal, Cases(1'000'000) / 1000);
+    reached.ExpectEach(SoftExtended::Invalid | SoftExtended::Denormal, Cases(1'500'000) / 1000);
 }
 
 TEST_F(SoftExtendedDifferentialTest, ToDouble)
@@ -561,7 +384,7 @@ TEST_F(SoftExtendedDifferentialTest, ToDouble)
     Reached reached;
     for (long i = 0; i < Cases(3'000'000); ++i) {
         const SoftExtended x = generator.Value();
-        const Stored expected = X87ToDouble(x);
+        const Stored expected = X87Reference::ToDouble(x);
         reached.Count(expected.flags);
         Flags flags = 0;
         const double d = x.ToDouble(flags);
@@ -593,7 +416,7 @@ TEST_F(SoftExtendedDifferentialTest, ToInt64)
                 static_cast<std::uint16_t>((x.SignExponent() & 0x8000) |
                                            (Bias + generator.Between(-3, 64))),
                 x.Significand());
-        const Stored expected = X87ToInt64(x);
+        const Stored expected = X87Reference::ToInt64(x);
         reached.Count(expected.flags);
         Flags flags = 0;
         const auto n = static_cast<std::uint64_t>(x.ToInt64(flags));
@@ -611,7 +434,7 @@ TEST_F(SoftExtendedDifferentialTest, FromDoubleAndFromInt64)
     OperandGenerator generator(Seed() ^ 0xF0);
     Differences differences;
     Reached reached;
-    for (long i = 0; i < Cases(1'000'000); ++i) {
+    for (long i = 0; i < Cases(1'500'000); ++i) {
         // Doubles of every class: the exponent field from its edges or at
         // random, a fraction with few or many bits.
         static constexpr std::uint64_t Exponents[] = {0, 1, 2, 0x7FE, 0x7FF, 0x3FF};
@@ -620,7 +443,7 @@ TEST_F(SoftExtendedDifferentialTest, FromDoubleAndFromInt64)
         const std::uint64_t fraction =
             (generator.Bits() >> generator.Below(64)) & ((std::uint64_t{1} << 52) - 1);
         const std::uint64_t bits = (generator.Bits() & IntegerBit) | (exponent << 52) | fraction;
-        const Outcome expected = X87FromDouble(bits);
+        const Outcome expected = X87Reference::FromDouble(bits);
         reached.Count(expected.flags);
         double d;
         std::memcpy(&d, &bits, sizeof d);
@@ -634,7 +457,7 @@ TEST_F(SoftExtendedDifferentialTest, FromDoubleAndFromInt64)
         const std::uint64_t magnitude = generator.Bits() >> generator.Below(64);
         const auto n =
             static_cast<std::int64_t>(generator.Below(2) == 0 ? magnitude : 0 - magnitude);
-        const Outcome loaded = X87FromInt64(n);
+        const Outcome loaded = X87Reference::FromInt64(n);
         const SoftExtended soft = SoftExtended::FromInt64(n);
         if (soft != loaded.value || loaded.flags != 0)
             differences.Add("from int64 " + Hex64(static_cast<std::uint64_t>(n)) + ": x87 " +
@@ -642,7 +465,7 @@ TEST_F(SoftExtendedDifferentialTest, FromDoubleAndFromInt64)
                             Hex(soft));
     }
     EXPECT_EQ(differences.Count(), 0) << differences.Report();
-    reached.ExpectEach(SoftExtended::Invalid | SoftExtended::Denormal, Cases(1'000'000) / 1000);
+    reached.ExpectEach(SoftExtended::Invalid | SoftExtended::Denormal, Cases(1'500'000) / 1000);
 }
 
 }  // namespace
