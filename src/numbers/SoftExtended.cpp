@@ -286,42 +286,6 @@ SoftExtended::Ordering Compare(SoftExtended x, SoftExtended y, bool signalling, 
 
 }  // namespace
 
-SoftExtended SoftExtended::FromUint64(std::uint64_t n)
-{
-    if (n == 0) return Zero(false);
-    const int lead = std::countl_zero(n);
-    return Pack(false, Bias + 63 - lead, n << lead);
-}
-
-SoftExtended SoftExtended::FromInt64(std::int64_t n)
-{
-    const std::uint64_t magnitude =
-        n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-    const SoftExtended x = FromUint64(magnitude);
-    return n < 0 ? Pack(true, x.SignExponent(), x.Significand()) : x;
-}
-
-SoftExtended SoftExtended::FromDouble(double d, Flags& flags)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    const bool negative = (bits >> 63) != 0;
-    const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (exponent == 0x7FF) {
-        if (fraction == 0) return Infinity(negative);
-        if ((fraction & (std::uint64_t{1} << 51)) == 0) flags |= Invalid;
-        return Pack(negative, MaxExponent, IntegerBit | QuietBit | (fraction << 11));
-    }
-    if (exponent == 0) {
-        if (fraction == 0) return Zero(negative);
-        flags |= Denormal;
-        const int lead = std::countl_zero(fraction);
-        return Pack(negative, Bias + 63 - 1074 - lead, fraction << lead);
-    }
-    return Pack(negative, exponent - 1023 + Bias, IntegerBit | (fraction << 11));
-}
-
 double SoftExtended::ToDouble(Flags& flags) const
 {
     const Operand a = Read(*this);
@@ -487,6 +451,23 @@ SoftExtended::Ordering SoftExtended::CompareQuiet(SoftExtended a, SoftExtended b
 SoftExtended::Ordering SoftExtended::CompareSignalling(SoftExtended a, SoftExtended b, Flags& flags)
 {
     return Compare(a, b, true, flags);
+}
+
+bool operator==(SoftExtended a, SoftExtended b)
+{
+    Flags ignored = 0;
+    return Compare(a, b, false, ignored) == SoftExtended::Ordering::Equal;
+}
+
+std::partial_ordering operator<=>(SoftExtended a, SoftExtended b)
+{
+    Flags ignored = 0;
+    switch (Compare(a, b, false, ignored)) {
+    case SoftExtended::Ordering::Less: return std::partial_ordering::less;
+    case SoftExtended::Ordering::Equal: return std::partial_ordering::equivalent;
+    case SoftExtended::Ordering::Greater: return std::partial_ordering::greater;
+    default: return std::partial_ordering::unordered;
+    }
 }
 
 }  // namespace Numbers

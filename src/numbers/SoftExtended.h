@@ -16,7 +16,11 @@
 //     pseudo-NaN): no operand at all, every use is an invalid operation.
 #pragma once
 
+#include <bit>
+#include <compare>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 
 namespace Numbers {
 
@@ -44,15 +48,33 @@ public:
     }
     constexpr std::uint16_t SignExponent() const { return signExponent_; }
     constexpr std::uint64_t Significand() const { return significand_; }
-    // Equal encodings, not equal values: +0 and -0 differ, a NaN equals itself.
-    constexpr bool operator==(const SoftExtended&) const = default;
+    // The same encoding: unlike ==, +0 and -0 differ and a NaN is itself.
+    constexpr bool IsIdenticalTo(SoftExtended other) const
+    {
+        return signExponent_ == other.signExponent_ && significand_ == other.significand_;
+    }
+
+    // The conversions a value of the formulas takes, as the x87 loads them:
+    // exactly from the integers and from double. From long double, the
+    // nearest value, ties to even, so that a constant written as 0.2L has
+    // the same bits on every processor whatever its long double is (a
+    // decimal constant never lies halfway between two 64-bit values, so
+    // rounding it first to a wider long double changes nothing).
+    template <std::integral T>
+    requires(!std::same_as<T, bool>) constexpr SoftExtended(T n)
+        : SoftExtended(std::is_signed_v<T> ? FromInt64(static_cast<std::int64_t>(n))
+                                           : FromUint64(static_cast<std::uint64_t>(n)))
+    {}
+    constexpr SoftExtended(double d) : SoftExtended(FromDoubleQuietly(d)) {}
+    constexpr SoftExtended(long double x) : SoftExtended(FromLongDouble(x)) {}
 
     // The integers load exactly and raise nothing (fild).
-    static SoftExtended FromInt64(std::int64_t n);
-    static SoftExtended FromUint64(std::uint64_t n);
+    static constexpr SoftExtended FromInt64(std::int64_t n);
+    static constexpr SoftExtended FromUint64(std::uint64_t n);
     // A double loads exactly (fld m64); a signalling NaN is made quiet and is
     // invalid, a subnormal double is flagged as a denormal.
-    static SoftExtended FromDouble(double d, Flags& flags);
+    static constexpr SoftExtended FromDouble(double d, Flags& flags);
+    static constexpr SoftExtended FromLongDouble(long double x);
 
     // Rounded to a double (fst m64).
     double ToDouble(Flags& flags) const;
@@ -70,12 +92,124 @@ public:
     static Ordering CompareQuiet(SoftExtended a, SoftExtended b, Flags& flags);
     static Ordering CompareSignalling(SoftExtended a, SoftExtended b, Flags& flags);
 
+    // Values compared as numbers, the quiet comparison without its flags:
+    // -0 equals +0, and a NaN is unordered with everything, itself included.
+    friend bool operator==(SoftExtended a, SoftExtended b);
+    friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
+
+    // The sign changed, a NaN's too, as fchs does; never a flag.
+    constexpr SoftExtended operator-() const
+    {
+        return FromBits(static_cast<std::uint16_t>(signExponent_ ^ 0x8000), significand_);
+    }
+
     // The quiet NaN an invalid operation gives when no NaN operand decides.
     static constexpr SoftExtended Indefinite() { return FromBits(0xFFFF, 0xC000000000000000); }
 
 private:
+    static constexpr std::uint16_t SignBit = 0x8000;
+    static constexpr int Bias = 16383;
+    static constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
+
+    static constexpr SoftExtended FromDoubleQuietly(double d)
+    {
+        Flags ignored = 0;
+        return FromDouble(d, ignored);
+    }
+
     std::uint64_t significand_ = 0;
     std::uint16_t signExponent_ = 0;
 };
+
+constexpr SoftExtended SoftExtended::FromUint64(std::uint64_t n)
+{
+    if (n == 0) return FromBits(0, 0);
+    const int lead = std::countl_zero(n);
+    return FromBits(static_cast<std::uint16_t>(Bias + 63 - lead), n << lead);
+}
+
+constexpr SoftExtended SoftExtended::FromInt64(std::int64_t n)
+{
+    if (n >= 0) return FromUint64(static_cast<std::uint64_t>(n));
+    return -FromUint64(std::uint64_t{0} - static_cast<std::uint64_t>(n));
+}
+
+constexpr SoftExtended SoftExtended::FromDouble(double d, Flags& flags)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(d);
+    const std::uint16_t sign = (bits >> 63) != 0 ? SignBit : std::uint16_t{0};
+    const auto exponent = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (exponent == 0x7FF) {
+        if (fraction == 0) return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF), IntegerBit);
+        if ((fraction & (std::uint64_t{1} << 51)) == 0) flags |= Invalid;
+        return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF),
+                        IntegerBit | (std::uint64_t{1} << 62) | (fraction << 11));
+    }
+    if (exponent == 0) {
+        if (fraction == 0) return FromBits(sign, 0);
+        flags |= Denormal;
+        const int lead = std::countl_zero(fraction);
+        return FromBits(static_cast<std::uint16_t>(sign | (Bias + 63 - 1074 - lead)),
+                        fraction << lead);
+    }
+    return FromBits(static_cast<std::uint16_t>(sign | (exponent - 1023 + Bias)),
+                    IntegerBit | (fraction << 11));
+}
+
+// Works on the value with long double arithmetic that is exact in any format
+// at least as wide as this one: scalings by powers of two, and the split of a
+// number below 2^64 into its integer part and the rest.
+constexpr SoftExtended SoftExtended::FromLongDouble(long double x)
+{
+    const std::uint16_t sign = __builtin_signbit(x) ? SignBit : std::uint16_t{0};
+    if (x != x)
+        return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF),
+                        IntegerBit | (std::uint64_t{1} << 62));
+    long double v = sign != 0 ? -x : x;
+    if (v == 0) return FromBits(sign, 0);
+    if (v > std::numeric_limits<long double>::max())
+        return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF), IntegerBit);
+
+    // v = m × 2^e with 1 <= m < 2.
+    int e = 0;
+    while (v >= 0x1p64L) {
+        v *= 0x1p-64L;
+        e += 64;
+    }
+    while (v >= 2) {
+        v *= 0.5L;
+        ++e;
+    }
+    while (v < 0x1p-64L) {
+        v *= 0x1p64L;
+        e -= 64;
+    }
+    while (v < 1) {
+        v *= 2;
+        --e;
+    }
+    // Below the normal range fewer bits of m are kept.
+    int biased = e + Bias;
+    int kept = 63;
+    if (biased < 1) {
+        kept -= 1 - biased;
+        biased = 0;
+        if (kept < -1) return FromBits(sign, 0);  // below half the smallest denormal
+    }
+    for (; kept > 0; --kept) v *= 2;
+    if (kept < 0) v *= 0.5L;
+    auto significand = static_cast<std::uint64_t>(v);
+    const long double rest = v - static_cast<long double>(significand);
+    if (rest > 0.5L || (rest == 0.5L && (significand & 1) != 0)) {
+        if (++significand == 0) {  // a carry out of the significand
+            significand = IntegerBit;
+            ++biased;
+        }
+    }
+    if (biased == 0 && (significand & IntegerBit) != 0) biased = 1;
+    if (biased >= 0x7FFF) return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF), IntegerBit);
+    return FromBits(static_cast<std::uint16_t>(sign | biased), significand);
+}
 
 }  // namespace Numbers

@@ -307,7 +307,7 @@ void CompareBinary(char symbol, Binary soft, Outcome (*x87)(SoftExtended, SoftEx
             if (RoundedUpToSmallestNormal(expected)) ++roundedUpToSmallestNormal;
             Flags flags = 0;
             const SoftExtended value = soft(x, y, flags);
-            if (value != expected.value || flags != expected.flags)
+            if (!value.IsIdenticalTo(expected.value) || flags != expected.flags)
                 differences.Add(Hex(x) + " " + symbol + " " + Hex(y) + ": x87 " +
                                 Hex(expected.value) + " " + FlagsText(expected.flags) +
                                 ", software " + Hex(value) + " " + FlagsText(flags));
@@ -449,7 +449,7 @@ TEST_F(SoftExtendedDifferentialTest, FromDoubleAndFromInt64)
         std::memcpy(&d, &bits, sizeof d);
         Flags flags = 0;
         const SoftExtended value = SoftExtended::FromDouble(d, flags);
-        if (value != expected.value || flags != expected.flags)
+        if (!value.IsIdenticalTo(expected.value) || flags != expected.flags)
             differences.Add("from double " + Hex64(bits) + ": x87 " + Hex(expected.value) + " " +
                             FlagsText(expected.flags) + ", software " + Hex(value) + " " +
                             FlagsText(flags));
@@ -459,13 +459,36 @@ TEST_F(SoftExtendedDifferentialTest, FromDoubleAndFromInt64)
             static_cast<std::int64_t>(generator.Below(2) == 0 ? magnitude : 0 - magnitude);
         const Outcome loaded = X87Reference::FromInt64(n);
         const SoftExtended soft = SoftExtended::FromInt64(n);
-        if (soft != loaded.value || loaded.flags != 0)
+        if (!soft.IsIdenticalTo(loaded.value) || loaded.flags != 0)
             differences.Add("from int64 " + Hex64(static_cast<std::uint64_t>(n)) + ": x87 " +
                             Hex(loaded.value) + " " + FlagsText(loaded.flags) + ", software " +
                             Hex(soft));
     }
     EXPECT_EQ(differences.Count(), 0) << differences.Report();
     reached.ExpectEach(SoftExtended::Invalid | SoftExtended::Denormal, Cases(1'500'000) / 1000);
+}
+
+// On x86-64 long double is the x87 format: the conversion must keep the bits
+// of every finite value the format holds as a number.
+TEST_F(SoftExtendedDifferentialTest, FromLongDoubleKeepsTheBits)
+{
+    OperandGenerator generator(Seed() ^ 0x1D);
+    Differences differences;
+    for (long i = 0; i < Cases(300'000); ++i) {
+        const SoftExtended x = generator.Value();
+        const bool finiteNumber =
+            (x.SignExponent() & 0x7FFF) == 0
+                ? (x.Significand() & IntegerBit) == 0
+                : (x.SignExponent() & 0x7FFF) != 0x7FFF && (x.Significand() & IntegerBit) != 0;
+        if (!finiteNumber) continue;
+        const X87Reference::Register r = X87Reference::ToRegister(x);
+        long double value;
+        std::memcpy(&value, &r, sizeof value);
+        const SoftExtended converted(value);
+        if (!converted.IsIdenticalTo(x))
+            differences.Add("long double " + Hex(x) + " became " + Hex(converted));
+    }
+    EXPECT_EQ(differences.Count(), 0) << differences.Report();
 }
 
 }  // namespace

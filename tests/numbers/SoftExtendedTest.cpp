@@ -431,4 +431,71 @@ TEST(SoftExtended, Loads)
     EXPECT_EQ(Hex(SoftExtended::FromUint64(~std::uint64_t{0})), "403e:ffffffffffffffff");
 }
 
+// The constants of the formulas are written as long double literals: their
+// bits must not depend on what long double is on the processor.
+static_assert(SoftExtended(0.2L).IsIdenticalTo(SoftExtended::FromBits(0x3ffc, 0xcccccccccccccccd)));
+static_assert(SoftExtended(22).IsIdenticalTo(SoftExtended::FromBits(0x4003, 0xb000000000000000)));
+static_assert(SoftExtended(0.25).IsIdenticalTo(SoftExtended::FromBits(0x3ffd, 0x8000000000000000)));
+
+TEST(SoftExtended, FromLongDoubleGivesTheNearestValueEverywhere)
+{
+    struct Case {
+        long double x;
+        const char* bits;
+    };
+    // The nearest 64-bit values of the decimal numbers, worked out exactly.
+    const Case cases[] = {
+        {0.2L, "3ffc:cccccccccccccccd"},
+        {0.26L, "3ffd:851eb851eb851eb8"},
+        {1.1L, "3fff:8ccccccccccccccd"},
+        {1.96L, "3fff:fae147ae147ae148"},
+        {3.14159265358979L, "4000:c90fdaa2216887de"},
+        {1e400L, "452f:da763fc8cb9ff9e6"},
+        {-1e-400L, "bace:95fe7e07c91efafa"},
+        {1e4932L, "7ffe:d72cb2a95c7ef6cd"},
+        {-0.0L, "8000:0000000000000000"},
+        {0x1p-16445L, "0000:0000000000000001"},  // the smallest denormal
+        {0x1.8p-16446L, "0000:0000000000000001"},
+        {0x1p-16382L, "0001:8000000000000000"},
+        {-std::numeric_limits<long double>::infinity(), "ffff:8000000000000000"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Hex(SoftExtended(c.x)), c.bits) << c.bits;
+    EXPECT_EQ(Hex(SoftExtended(std::numeric_limits<long double>::quiet_NaN())),
+              "7fff:c000000000000000");
+    // The largest long double is the largest extended value only where
+    // long double is the extended format; a wider one rounds to infinity.
+    const bool extended = std::numeric_limits<long double>::digits == 64;
+    EXPECT_EQ(Hex(SoftExtended(std::numeric_limits<long double>::max())),
+              extended ? "7ffe:ffffffffffffffff" : "7fff:8000000000000000");
+}
+
+TEST(SoftExtended, ImplicitConversionsAndComparisons)
+{
+    const SoftExtended fromInt = 22;
+    const SoftExtended fromUnsigned = 22u;
+    const SoftExtended fromDouble = 22.0;
+    const SoftExtended fromLong = std::int64_t{-7};
+    EXPECT_TRUE(fromInt.IsIdenticalTo(SoftExtended::FromInt64(22)));
+    EXPECT_TRUE(fromUnsigned.IsIdenticalTo(fromInt));
+    EXPECT_TRUE(fromDouble.IsIdenticalTo(fromInt));
+    EXPECT_EQ(Hex(fromLong), "c001:e000000000000000");
+    // A signalling NaN double is made quiet, as fld does.
+    EXPECT_EQ(Hex(SoftExtended(DoubleOf(0x7ff0000000000001))), "7fff:c000000000000800");
+
+    const SoftExtended zero = 0.0, minusZero = -0.0;
+    const SoftExtended nan = SoftExtended::Indefinite();
+    EXPECT_TRUE(zero == minusZero);
+    EXPECT_FALSE(zero.IsIdenticalTo(minusZero));
+    EXPECT_FALSE(nan == nan);
+    EXPECT_TRUE(nan.IsIdenticalTo(nan));
+    EXPECT_FALSE(nan < 1 || nan > 1 || nan <= 1 || nan >= 1);
+    EXPECT_TRUE(SoftExtended(1) < 1.5L);
+    EXPECT_TRUE(X("ffff:8000000000000000") < X("8000:0000000000000001"));
+    EXPECT_TRUE(X("0000:8000000000000000") == X("0001:8000000000000000"));  // pseudo-denormal
+    EXPECT_TRUE(X("0000:ffffffffffffffff") == X("0001:ffffffffffffffff"));
+    EXPECT_TRUE(X("0001:8000000000000000") > X("0000:7fffffffffffffff"));  // the largest denormal
+    EXPECT_EQ(Hex(-nan), "7fff:c000000000000000");
+    EXPECT_EQ(Hex(-zero), "8000:0000000000000000");
+}
+
 }  // namespace
