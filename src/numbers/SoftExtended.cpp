@@ -12,7 +12,6 @@ __extension__ typedef unsigned __int128 U128;
 
 using Flags = SoftExtended::Flags;
 
-constexpr int Bias = 16383;
 constexpr int MaxExponent = 0x7FFF;
 constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t QuietBit = std::uint64_t{1} << 62;

@@ -162,7 +162,7 @@ constexpr SoftExtended SoftExtended::FromDouble(double d, Flags& flags)
 // number below 2^64 into its integer part and the rest.
 constexpr SoftExtended SoftExtended::FromLongDouble(long double x)
 {
-    const std::uint16_t sign = __builtin_signbit(x) ? SignBit : std::uint16_t{0};
+    const std::uint16_t sign = __builtin_copysignl(1.0L, x) < 0 ? SignBit : std::uint16_t{0};
     if (x != x)
         return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF),
                         IntegerBit | (std::uint64_t{1} << 62));

@@ -267,7 +267,8 @@ public:
     {
         for (int i = 0; i < 6; ++i)
             if (flags & (1 << i)) {
-                EXPECT_GE(counts_[i], times) << "the cases rarely raise " << FlagsText(1 << i);
+                EXPECT_GE(counts_[i], times)
+                    << "the cases rarely raise " << FlagsText(static_cast<Flags>(1 << i));
             }
     }
 
