@@ -36,6 +36,7 @@ int HexDigitValue(char c)
     return -1;
 }
 
+#if !VELTRANO_SOFT_EXTENDED
 // The fault that a status word reports, invalid operation first; the
 // environment is set again before the error leaves.
 void RaiseFault(std::uint16_t status)
@@ -61,6 +62,7 @@ Extended Checked(X87::Flagged result)
     if (result.status & Faults) RaiseFault(result.status);
     return result.value;
 }
+#endif
 
 }  // namespace
 
@@ -133,6 +135,7 @@ std::string FormatReal(Extended x)
     return FormatReal(x, currentSeparator);
 }
 
+#if !VELTRANO_SOFT_EXTENDED
 std::int64_t RoundHalfEven(Extended x)
 {
     const std::int64_t n = X87::ToInteger(x);
@@ -147,6 +150,7 @@ std::int64_t RoundHalfEven(Extended x)
     }
     return n;
 }
+#endif
 
 std::string FormatInteger(std::int64_t n)
 {
@@ -177,6 +181,7 @@ void ResetFloatEnvironment()
     X87::SetMxcsr(X87::ProgramMxcsr);
 }
 
+#if !VELTRANO_SOFT_EXTENDED
 double StoreDouble(Extended x)
 {
     double d;
@@ -202,5 +207,6 @@ __attribute__((noinline)) Extended Div(Extended a, Extended b)
 {
     return Checked(X87::DivFlagged(a, b));
 }
+#endif
 
 }  // namespace Numbers
