@@ -1,5 +1,7 @@
 #include "units/Unit2.h"
 
+#include "units/UnitCommon.h"
+
 #include "numbers/Numbers.h"
 
 #include <array>
@@ -13,8 +15,6 @@ TForm2* Form2 = nullptr;
 namespace {
 
 using Options = Toolkit::TControlOptions<TForm2>;
-
-constexpr std::string_view Placeholder = "-------";
 
 // The panel's nineteen lines. Tpi, ti, Ri, KBH, S and the lone i are Latin
 // letters; КВН in lines 8 and 10 is Cyrillic. Several lines end with a blank.
@@ -30,8 +30,8 @@ const std::vector<std::string_view> PanelLines = {
     "S - количество рабочих смен. ",
     "В данном случае принимаем КВН= 1, так как планируется стопроцентное ",
     "выполнение норм.",
-    "Принимаем S=l (инженеры-программисты обычно работают в одну смену). ",  // "S=l": the Latin
-                                                                             // small letter l
+    // "S=l": the Latin small letter l
+    "Принимаем S=l (инженеры-программисты обычно работают в одну смену). ",
     "Это объясняется тем, что программирование и создание информационного ",
     "обеспечения - сложный творческий процесс и трудно (а в большинстве ",
     "случаев невозможно) передавать свои идеи «сменщику».",
@@ -171,20 +171,6 @@ const Toolkit::TFormLayout<TForm2> Layout =
             },
 };
 
-// 32-bit signed arithmetic that wraps around: the sums and products are
-// formed modulo 2^32 and taken back into the signed range.
-std::int32_t WrappingSum(const Rows<std::int32_t>& values)
-{
-    std::uint32_t sum = 0;
-    for (int row = 1; row <= WorkCount; ++row) sum += static_cast<std::uint32_t>(values[row]);
-    return static_cast<std::int32_t>(sum);
-}
-
-std::int32_t WrappingProduct(std::int32_t a, std::int32_t b)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
-
 std::string ShownAsReal(std::int32_t value)
 {
     return Numbers::FormatInteger(Numbers::RoundHalfEven(static_cast<Numbers::Extended>(value)));
@@ -209,15 +195,15 @@ void TForm2::Button1Click()
     for (int row = 1; row <= WorkCount; ++row) {
         LaborData.WorkDays[row] = Numbers::ParseInteger(durations[row - 1]->Text());
     }
-    LaborData.WorkDaysTotal = WrappingSum(LaborData.WorkDays);
+    LaborData.WorkDaysTotal = LaborFormulas::WrappingSum(LaborData.WorkDays);
     Label26->SetCaption(Numbers::FormatInteger(LaborData.WorkDaysTotal));
 
-    LaborData.EngineerCount = 1;
+    LaborData.EngineerCount = LaborFormulas::EngineerCount;
     for (int row = 1; row <= WorkCount; ++row) {
         LaborData.LaborDays[row] =
-            WrappingProduct(LaborData.WorkDays[row], LaborData.EngineerCount);
+            LaborFormulas::LaborDaysOf(LaborData.WorkDays[row], LaborData.EngineerCount);
     }
-    LaborData.LaborDaysTotal = WrappingSum(LaborData.LaborDays);
+    LaborData.LaborDaysTotal = LaborFormulas::WrappingSum(LaborData.LaborDays);
 
     for (int row = 1; row <= WorkCount; ++row) {
         laborIntensities[row - 1]->SetCaption(ShownAsReal(LaborData.LaborDays[row]));
