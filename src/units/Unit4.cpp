@@ -48,7 +48,7 @@ const std::vector<std::string_view> PanelLines = {
 using Options = Toolkit::TControlOptions<TForm4>;
 
 // Creation order.
-const Toolkit::TFormLayout<TForm4> Layout = {
+const Toolkit::TFormLayout<TForm4> Layout{
     .Caption = "Расчет затрат на проведение работы",
     .Left = 292,
     .Top = 221,

@@ -71,7 +71,7 @@ const std::vector<std::string_view> PanelLines = {
 using Options = Toolkit::TControlOptions<TForm5>;
 
 // Creation order.
-const Toolkit::TFormLayout<TForm5> Layout = {
+const Toolkit::TFormLayout<TForm5> Layout{
     .Caption =
         "Расчет затрат на проведение работ при использовании устаревшего программного продукта",
     .Left = 256,

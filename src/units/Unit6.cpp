@@ -31,7 +31,7 @@ const std::vector<std::string_view> PanelLines = {
 using Options = Toolkit::TControlOptions<TForm6>;
 
 // Creation order.
-const Toolkit::TFormLayout<TForm6> Layout = {
+const Toolkit::TFormLayout<TForm6> Layout{
     .Caption = "Расчет срока окупаемости",
     .Left = 317,
     .Top = 311,

@@ -5,6 +5,17 @@
 #include "FormulasTest.h"
 
 #include <cstdint>
+#include <iomanip>
+#include <ostream>
+
+// A record in a failure message, field by field to the last bit.
+void PrintTo(const TCostData& d, std::ostream* out)
+{
+    *out << std::setprecision(17) << "{ExtraSalary " << d.ExtraSalary << ", SocialInsurance "
+         << d.SocialInsurance << ", PowerCost " << d.PowerCost << ", Depreciation "
+         << d.Depreciation << ", Overhead " << d.Overhead << ", CostTotal " << d.CostTotal
+         << ", PowerPrice " << d.PowerPrice << "}";
+}
 
 namespace {
 
@@ -36,14 +47,7 @@ TEST_F(CostFormulasTest, CalculateFillsTheRecordInTableOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TCostData d = Calculate(c.baseSalary, c.workDays, c.price);
-        EXPECT_EQ(d.ExtraSalary, c.expected.ExtraSalary);
-        EXPECT_EQ(d.SocialInsurance, c.expected.SocialInsurance);
-        EXPECT_EQ(d.PowerCost, c.expected.PowerCost);
-        EXPECT_EQ(d.Depreciation, c.expected.Depreciation);
-        EXPECT_EQ(d.Overhead, c.expected.Overhead);
-        EXPECT_EQ(d.CostTotal, c.expected.CostTotal);
-        EXPECT_EQ(d.PowerPrice, c.expected.PowerPrice);
+        EXPECT_EQ(Calculate(c.baseSalary, c.workDays, c.price), c.expected);
     }
 }
 
@@ -88,12 +92,7 @@ TEST_F(CostFormulasTest, TheTotalStartsFromTheFirstRowAndRoundsOnce)
 
 TEST_F(CostFormulasTest, FaultsAtTheStepThatStores)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> step;
-        std::string fault;
-    };
-    const Case cases[] = {
+    ExpectFaults({
         {"a price the extended range holds but a double does not", [] { PowerPriceOf("1E400"); },
          Overflow},
         {"an empty price", [] { PowerPriceOf(""); }, "'' is not a valid floating point value"},
@@ -107,11 +106,7 @@ TEST_F(CostFormulasTest, FaultsAtTheStepThatStores)
          },
          Overflow},
         {"an overhead beyond the double range", [] { OverheadOf(1.7e308); }, Overflow},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(FaultOf(c.step), c.fault);
-    }
+    });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 class FormulasTest : public testing::Test {
@@ -27,6 +28,21 @@ inline std::string FaultOf(const std::function<void()>& step)
         return error.Message();
     }
     return NoFault;
+}
+
+// One row of a fault table: a step and the message it ends with (or NoFault).
+struct FaultCase {
+    const char* name;
+    std::function<void()> step;
+    std::string fault;
+};
+
+inline void ExpectFaults(std::initializer_list<FaultCase> cases)
+{
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FaultOf(c.step), c.fault);
+    }
 }
 
 inline const std::string InvalidOp = "Invalid floating point operation";

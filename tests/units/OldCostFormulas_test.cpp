@@ -5,6 +5,18 @@
 #include "FormulasTest.h"
 
 #include <cstdint>
+#include <iomanip>
+#include <ostream>
+
+// A record in a failure message, field by field to the last bit.
+void PrintTo(const TOldCostData& d, std::ostream* out)
+{
+    *out << std::setprecision(17) << "{OldBaseSalary " << d.OldBaseSalary << ", OldExtraSalary "
+         << d.OldExtraSalary << ", OldSocialInsurance " << d.OldSocialInsurance << ", OldPowerCost "
+         << d.OldPowerCost << ", OldDepreciation " << d.OldDepreciation << ", OldOverhead "
+         << d.OldOverhead << ", Savings " << d.Savings << ", OldCostTotal " << d.OldCostTotal
+         << "}";
+}
 
 namespace {
 
@@ -33,15 +45,7 @@ TEST_F(OldCostFormulasTest, CalculateFillsTheRecordInTableOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TOldCostData d = Calculate(c.baseSalary, c.workDays, c.costTotal);
-        EXPECT_EQ(d.OldBaseSalary, c.expected.OldBaseSalary);
-        EXPECT_EQ(d.OldExtraSalary, c.expected.OldExtraSalary);
-        EXPECT_EQ(d.OldSocialInsurance, c.expected.OldSocialInsurance);
-        EXPECT_EQ(d.OldPowerCost, c.expected.OldPowerCost);
-        EXPECT_EQ(d.OldDepreciation, c.expected.OldDepreciation);
-        EXPECT_EQ(d.OldOverhead, c.expected.OldOverhead);
-        EXPECT_EQ(d.Savings, c.expected.Savings);
-        EXPECT_EQ(d.OldCostTotal, c.expected.OldCostTotal);
+        EXPECT_EQ(Calculate(c.baseSalary, c.workDays, c.costTotal), c.expected);
     }
 }
 
@@ -58,21 +62,12 @@ TEST_F(OldCostFormulasTest, PowerCostFromTheMachineHoursAtAFixedPrice)
 
 TEST_F(OldCostFormulasTest, FaultsAtTheStepThatStores)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> step;
-        std::string fault;
-    };
-    const Case cases[] = {
+    ExpectFaults({
         {"a doubled base salary beyond the double range", [] { OldBaseSalaryOf(1e308); }, Overflow},
         {"a doubled base salary of 2^62", [] { OldBaseSalaryOf(0x1p62); }, NoFault},
         {"savings beyond the double range", [] { SavingsOf(1.7e308, -1.7e308); }, Overflow},
         {"savings of two large totals", [] { SavingsOf(1.7e308, 1.7e308); }, NoFault},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(FaultOf(c.step), c.fault);
-    }
+    });
 }
 
 }  // namespace

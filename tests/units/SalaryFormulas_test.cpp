@@ -82,12 +82,7 @@ TEST_F(SalaryFormulasTest, CalculateGoesColumnByColumn)
 
 TEST_F(SalaryFormulasTest, FaultsAtTheStepThatStores)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> step;
-        std::string fault;
-    };
-    const Case cases[] = {
+    ExpectFaults({
         {"a salary the extended range holds but a double does not",
          [] { MonthlySalaryOf("1E400"); }, Overflow},
         {"a text that is not a number", [] { MonthlySalaryOf("abc"); },
@@ -106,11 +101,7 @@ TEST_F(SalaryFormulasTest, FaultsAtTheStepThatStores)
         {"time-based pay beyond the double range", [] { TimePayOf(2, 1.7e308); }, Overflow},
         {"a bonus whose product passes the double range", [] { BonusOf(1.7e308); }, NoFault},
         {"a base salary beyond the double range", [] { BaseSalaryOf(1.7e308, 1.7e308); }, Overflow},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(FaultOf(c.step), c.fault);
-    }
+    });
 }
 
 }  // namespace
