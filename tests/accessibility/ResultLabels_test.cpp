@@ -7,6 +7,7 @@
 #include "units/Unit4.h"
 #include "units/Unit5.h"
 #include "units/Unit6.h"
+#include "units/UnitCommon.h"
 
 #include "support/WidgetTest.h"
 
@@ -17,8 +18,8 @@
 
 namespace {
 
-// A result label shows this until its first calculation.
-const QString Placeholder = QStringLiteral("-------");
+const QString PlaceholderText =
+    QString::fromUtf8(Placeholder.data(), static_cast<qsizetype>(Placeholder.size()));
 
 template <class T>
 QList<T*> Controls(Toolkit::TForm* form)
@@ -30,7 +31,7 @@ QList<Toolkit::TLabel*> ResultLabels(Toolkit::TForm* form)
 {
     QList<Toolkit::TLabel*> results;
     for (Toolkit::TLabel* label : Controls<Toolkit::TLabel>(form))
-        if (label->text() == Placeholder) results << label;
+        if (label->text() == PlaceholderText) results << label;
     return results;
 }
 
@@ -124,7 +125,7 @@ private slots:
         QTest::mouseRelease(total, Qt::LeftButton, Qt::NoModifier,
                             QPoint(total->width() - 1, middle));
         QVERIFY(total->hasSelectedText());
-        QVERIFY(Placeholder.startsWith(total->selectedText()));
+        QVERIFY(PlaceholderText.startsWith(total->selectedText()));
         QCOMPARE(QApplication::focusWidget(), Form3->Edit10);
         QCOMPARE(total->focusPolicy(), Qt::NoFocus);
         QVERIFY(!total->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
