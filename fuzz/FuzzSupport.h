@@ -61,14 +61,12 @@ inline std::string Describe(Extended x)
 // Reads a value from the next bytes, zero-filled when the input runs short.
 inline Extended ExtendedFromBits(const std::uint8_t* data, std::size_t size)
 {
-    // The significand's 8 bytes, then sign and exponent, both little-endian.
-    std::uint8_t bytes[10] = {};
+    // The input's bytes are the value's 10 bytes in memory; the padding stays 0.
+    unsigned char bytes[sizeof(Extended)] = {};
     std::memcpy(bytes, data, size < 10 ? size : 10);
-    std::uint64_t significand;
-    std::uint16_t signExponent;
-    std::memcpy(&significand, bytes, 8);
-    std::memcpy(&signExponent, bytes + 8, 2);
-    return Numbers::ExtendedBits(signExponent, significand).Value();
+    Extended x;
+    std::memcpy(&x, bytes, sizeof x);
+    return x;
 }
 
 inline double DoubleFromBits(const std::uint8_t* data, std::size_t size)

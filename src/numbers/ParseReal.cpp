@@ -38,7 +38,7 @@ namespace {
 
 bool IsInfinite(long double x)
 {
-    return ExtendedBits::Of(x).IsSpecial();
+    return ExtendedBits::Of(x).IsInfinite();
 }
 
 // All digits of the number taken as one integer. Up to 2^64 it is an exact
@@ -106,7 +106,7 @@ bool ScaleDigits(const DigitValue& digits, std::int64_t scale, long double& out)
                          : X87::Operate<Div>(m, ExactPowersOfTen[-scale]);
         return !IsInfinite(out);
     }
-    // m is a whole number of at least 2^64: significand × 2^(exponent − 63).
+    // m is a whole number of at least 2^64, its significand times a power of two.
     const ExtendedBits bits = ExtendedBits::Of(m);
     return Exact::ScaleByPowerOfTen(bits.Significand(), bits.Exponent(), scale, out) ==
            Exact::Scaled::Finite;

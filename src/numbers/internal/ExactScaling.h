@@ -22,6 +22,7 @@ enum class Scaled { Finite, Overflow };
 Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, long double& out);
 
 // The sign of m × 2^e − 10^j (m > 0, |j| up to about 11000): -1, 0 or 1.
+// Far beyond that the big integers' capacity stops the program.
 int CompareWithPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t j);
 
 // CompareWithPowerOfTen for m with its top bit set, done in 128-bit integer
