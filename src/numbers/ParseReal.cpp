@@ -48,9 +48,25 @@ class DigitValue {
 public:
     explicit DigitValue(std::optional<HeldEnvironment>& held) : held_(held) {}
 
+    void TakeAll(std::string_view digits)
+    {
+        std::size_t i = 0;
+        // Nineteen digits always fit 64 bits: no check before each of them.
+        for (; i < digits.size() && taken_ < 19; ++i, ++taken_)
+            exact_ = exact_ * 10 + Digit(digits[i]);
+        for (; i < digits.size(); ++i) Take(Digit(digits[i]));
+    }
+
+    bool IsZero() const { return !wide_ && exact_ == 0; }
+    bool IsWide() const { return wide_; }
+    std::uint64_t Exact() const { return exact_; }
+    long double Extended() const { return extended_; }
+
+private:
+    static unsigned Digit(char c) { return static_cast<unsigned>(c - '0'); }
+
     void Take(unsigned digit)
     {
-        if (digit != 0) nonzero_ = true;
         if (!wide_) {
             if (exact_ <= (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
                 exact_ = exact_ * 10 + digit;
@@ -65,22 +81,11 @@ public:
             X87::Operate<Add>(X87::Operate<Mul>(extended_, 10.0L), X87::FromUnsigned(digit));
     }
 
-    void TakeAll(std::string_view digits)
-    {
-        for (const char c : digits) Take(static_cast<unsigned>(c - '0'));
-    }
-
-    bool IsZero() const { return !nonzero_; }
-    bool IsWide() const { return wide_; }
-    std::uint64_t Exact() const { return exact_; }
-    long double Extended() const { return extended_; }
-
-private:
     std::optional<HeldEnvironment>& held_;
     std::uint64_t exact_ = 0;
     long double extended_ = 0.0L;
+    std::size_t taken_ = 0;
     bool wide_ = false;
-    bool nonzero_ = false;
 };
 
 // The magnitude of the digits' integer times 10^scale, or false when it

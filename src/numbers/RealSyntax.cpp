@@ -2,80 +2,67 @@
 
 #include "numbers/internal/Digits.h"
 
+#include <cstring>
+
 namespace Numbers {
 namespace {
 
-// A cursor over the text.
-class Scanner {
-public:
-    explicit Scanner(std::string_view text) : text_(text) {}
+// A pointer walk: ParseReal runs for every field of every calculation.
+std::string_view TakeDigits(const char*& p, const char* end)
+{
+    const char* const start = p;
+    while (p != end && IsDigit(*p)) ++p;
+    return {start, static_cast<std::size_t>(p - start)};
+}
 
-    bool AtEnd() const { return i_ == text_.size(); }
-    bool Next(char c) const { return i_ < text_.size() && text_[i_] == c; }
-    bool NextIsDigit() const { return i_ < text_.size() && IsDigit(text_[i_]); }
+bool TakeSign(const char*& p, const char* end, bool& negative)
+{
+    if (p == end || (*p != '+' && *p != '-')) return false;
+    negative = *p++ == '-';
+    return true;
+}
 
-    bool Take(char c)
-    {
-        if (!Next(c)) return false;
-        ++i_;
-        return true;
-    }
-
-    bool Take(std::string_view s)
-    {
-        if (text_.substr(i_, s.size()) != s) return false;
-        i_ += s.size();
-        return true;
-    }
-
-    void SkipBlanks()
-    {
-        while (Take(' ')) {}
-    }
-
-    std::string_view Digits()
-    {
-        const std::size_t start = i_;
-        while (NextIsDigit()) ++i_;
-        return text_.substr(start, i_ - start);
-    }
-
-    int TakeDigit() { return text_[i_++] - '0'; }
-
-private:
-    std::string_view text_;
-    std::size_t i_ = 0;
-};
+void SkipBlanks(const char*& p, const char* end)
+{
+    while (p != end && *p == ' ') ++p;
+}
 
 }  // namespace
 
 RealSyntax ScanReal(std::string_view text, std::string_view separator)
 {
     RealSyntax r;
-    Scanner in(text);
-    in.SkipBlanks();
-    if (!in.Take('+')) r.negative = in.Take('-');
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    SkipBlanks(p, end);
+    TakeSign(p, end, r.negative);
 
-    r.integerDigits = in.Digits();
-    r.separator = in.Take(separator);
-    if (r.separator) r.fractionDigits = in.Digits();
+    r.integerDigits = TakeDigits(p, end);
+    r.separator = static_cast<std::size_t>(end - p) >= separator.size() &&
+                  std::memcmp(p, separator.data(), separator.size()) == 0;
+    if (r.separator) {
+        p += separator.size();
+        r.fractionDigits = TakeDigits(p, end);
+    }
     if (r.integerDigits.empty() && !r.separator) {
         r.fault = RealSyntax::Fault::NoDigits;
         return r;
     }
 
-    if (in.Take('E') || in.Take('e')) {
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
         bool negativeExponent = false;
-        if (!in.Take('+')) negativeExponent = in.Take('-');
-        while (in.NextIsDigit() && r.exponent < 500) r.exponent = r.exponent * 10 + in.TakeDigit();
-        if (in.NextIsDigit()) {
+        TakeSign(p, end, negativeExponent);
+        while (p != end && IsDigit(*p) && r.exponent < 500)
+            r.exponent = r.exponent * 10 + (*p++ - '0');
+        if (p != end && IsDigit(*p)) {
             r.fault = RealSyntax::Fault::ExponentTooLarge;
             return r;
         }
         if (negativeExponent) r.exponent = -r.exponent;
     }
-    in.SkipBlanks();
-    if (!in.AtEnd()) r.fault = RealSyntax::Fault::TrailingText;
+    SkipBlanks(p, end);
+    if (p != end) r.fault = RealSyntax::Fault::TrailingText;
     return r;
 }
 

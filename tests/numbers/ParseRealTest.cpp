@@ -175,6 +175,7 @@ TEST_F(ParseRealTest, MoreThanNineteenDigitsAreRoundedAtEachStep)
             {"18446744073709551615", "403effffffffffffffff"},  // 2^64 - 1: still exact
             {"18446744073709551617", "403f8000000000000000"},  // 2^64 + 1: a tie, to even
             {"18446744073709551619", "403f8000000000000002"},
+            {"99999999999999999999", "4041ad78ebc5ac620000"},  // the 20th digit no longer fits
             {"123456789012345678901234567890", "405fc77487fb61b9f076"},
             {"1000000000000000000000000000001", "4062c9f2c9cd04674ede"},
             // Rounded once from the exact value these would end in ...cccd,
