@@ -171,13 +171,13 @@ TForm2::TForm2()
 // earlier ones stored and nothing after it changed.
 void TForm2::Button1Click()
 {
-    const std::array<Toolkit::TEdit*, WorkCount> durations = {Edit1, Edit2, Edit3, Edit4, Edit5,
-                                                              Edit6, Edit7, Edit8, Edit9};
-    const std::array<Toolkit::TLabel*, WorkCount> laborIntensities = {
-        Label28, Label29, Label30, Label31, Label32, Label33, Label34, Label35, Label36};
+    const Rows<Toolkit::TEdit*> durations{
+        {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}};
+    const Rows<Toolkit::TLabel*> laborIntensities{
+        {Label28, Label29, Label30, Label31, Label32, Label33, Label34, Label35, Label36}};
 
     for (int row = 1; row <= WorkCount; ++row) {
-        LaborData.WorkDays[row] = Numbers::ParseInteger(durations[row - 1]->Text());
+        LaborData.WorkDays[row] = Numbers::ParseInteger(durations[row]->Text());
     }
     LaborData.WorkDaysTotal = LaborFormulas::WrappingSum(LaborData.WorkDays);
     Label26->SetCaption(Numbers::FormatInteger(LaborData.WorkDaysTotal));
@@ -190,7 +190,7 @@ void TForm2::Button1Click()
     LaborData.LaborDaysTotal = LaborFormulas::WrappingSum(LaborData.LaborDays);
 
     for (int row = 1; row <= WorkCount; ++row) {
-        laborIntensities[row - 1]->SetCaption(ShownAsReal(LaborData.LaborDays[row]));
+        laborIntensities[row]->SetCaption(ShownAsReal(LaborData.LaborDays[row]));
     }
     Label37->SetCaption(ShownAsReal(LaborData.LaborDaysTotal));
 }
