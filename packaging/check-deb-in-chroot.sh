@@ -21,6 +21,8 @@ rootfs_tar=${2:-}
 id=org.veltrano.Veltrano
 here=$(dirname "$(realpath "$0")")
 root=$(mktemp -d /tmp/veltrano-chroot.XXXXXX)
+# apt fetches as the _apt user, who must be able to enter the tree.
+chmod 755 "$root"
 xvfb_pid=
 cleanup() {
   for m in tmp/.X11-unix dev/pts dev proc; do umount "$root/$m" 2>/dev/null || true; done

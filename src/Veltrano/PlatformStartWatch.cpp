@@ -37,9 +37,10 @@ void PlatformStartWatch::Release()
     released_ = true;
     qInstallMessageHandler(previous_);
     activeWatch = nullptr;
+    // Through whichever handler is back, Qt's default one included.
     for (const HeldMessage& message : held_) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.Category.c_str());
-        if (previous_ != nullptr) previous_(message.Type, context, message.Text);
+        qt_message_output(message.Type, context, message.Text);
     }
     held_.clear();
 }

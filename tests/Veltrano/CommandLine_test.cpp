@@ -6,8 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <QLoggingCategory>
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -146,7 +150,8 @@ TEST(CommandLine, ArgumentsItCannotTakeEndWithStatusTwoAndTheUsage)
         EXPECT_EQ(answer.ExitStatus, 2);
         EXPECT_TRUE(answer.Output.isEmpty());
         EXPECT_EQ(FirstLine(answer.Errors).toStdString(), c.Line);
-        EXPECT_EQ(answer.Errors.section(QLatin1Char('\n'), 1), CommandLine::UsageText(c.InLanguage));
+        EXPECT_EQ(answer.Errors.section(QLatin1Char('\n'), 1),
+                  CommandLine::UsageText(c.InLanguage));
     }
 }
 
@@ -227,6 +232,59 @@ TEST(PlatformStartWatch, FailureIsOneLineNamingTheDisplay)
         EXPECT_EQ(line.toStdString(), c.Line);
         EXPECT_FALSE(line.contains(QLatin1Char('\n')));
     }
+}
+
+// The messages Qt's handler would have printed, as the handler before the
+// watch.
+std::vector<std::string> passedOn;
+
+void Capture(QtMsgType, const QMessageLogContext& context, const QString& text)
+{
+    passedOn.push_back(std::string(context.category ? context.category : "") + ": " +
+                       text.toStdString());
+}
+
+Q_LOGGING_CATEGORY(xcbCategory, "qt.qpa.xcb")
+
+TEST(PlatformStartWatch, HoldsMessagesBackUntilTheWindowSystemIsUp)
+{
+    passedOn.clear();
+    const QtMessageHandler before = qInstallMessageHandler(&Capture);
+    {
+        PlatformStartWatch watch{QString()};
+        qWarning("first");
+        qCWarning(xcbCategory, "second");
+        EXPECT_TRUE(passedOn.empty());
+        watch.Release();
+        EXPECT_EQ(passedOn, (std::vector<std::string>{"default: first", "qt.qpa.xcb: second"}));
+        qWarning("after");
+        EXPECT_EQ(passedOn.size(), 3u);
+    }
+    // The handler before the watch is the one in place again.
+    EXPECT_EQ(qInstallMessageHandler(before), &Capture);
+}
+
+TEST(PlatformStartWatchDeathTest, QtsFatalPlatformMessageEndsWithOneLineAndStatusOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            qputenv("LC_ALL", "C");
+            PlatformStartWatch watch{QStringLiteral(":42")};
+            qCWarning(xcbCategory, "could not connect to display :42");
+            qFatal("This application failed to start because no Qt platform plugin could be "
+                   "initialized.");
+        },
+        testing::ExitedWithCode(1), "^Veltrano: cannot connect to display :42\n$");
+    EXPECT_EXIT(
+        {
+            qputenv("LC_ALL", "ru_RU.UTF-8");
+            qunsetenv("DISPLAY");
+            PlatformStartWatch watch{QString()};
+            qCWarning(xcbCategory, "could not connect to display ");
+            qFatal("no Qt platform plugin could be initialized.");
+        },
+        testing::ExitedWithCode(1), "^Veltrano: нет дисплея для окна \\(DISPLAY не задан\\)\n$");
 }
 
 }  // namespace
