@@ -141,7 +141,9 @@ echo "ok: the main window appeared; screenshot $shot"
 echo "== man Veltrano (with man-db installed beside it)"
 apt_get install --no-install-recommends man-db >/dev/null 2>&1
 in_root env MANWIDTH=80 man -P cat Veltrano 2>&1 | grep -q '^NAME' || fail "man Veltrano shows no page"
-echo "ok: man Veltrano"
+in_root env MANWIDTH=80 man -L ru -P cat Veltrano 2>&1 | grep -q '^ИМЯ' \
+  || fail "man -L ru Veltrano shows no Russian page"
+echo "ok: man Veltrano, in English and in Russian"
 
 echo "== apt-get purge veltrano: nothing of it may be left"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }')

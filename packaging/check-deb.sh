@@ -8,7 +8,8 @@
 #   its instructions instead of hardening-check's ELF note: the C start files
 #   of Debian 12 carry no IBT/SHSTK property, so no program linked there gets
 #   the note, however it is compiled;
-# - the documents a Debian package has: copyright, changelog and manual page.
+# - the documents a Debian package has: copyright, changelog and the manual
+#   pages, English and Russian.
 set -uo pipefail
 deb=$(realpath "$1")
 work=$(mktemp -d)
@@ -46,14 +47,15 @@ if [[ -f $doc/changelog.gz ]]; then
 else
   failed "no changelog.gz"
 fi
-page=$work/root/usr/share/man/man1/Veltrano.1.gz
-if [[ -f $page ]]; then
-  warnings=$(zcat "$page" | groff -man -ww -z -Tutf8 2>&1)
-  [[ -z $warnings ]] && ok "the manual page renders without warnings" \
-    || failed "the manual page: $warnings"
-else
-  failed "no manual page at usr/share/man/man1/Veltrano.1.gz"
-fi
+for page in "$work"/root/usr/share/man/man1/Veltrano.1.gz "$work"/root/usr/share/man/ru/man1/Veltrano.1.gz; do
+  if [[ -f $page ]]; then
+    warnings=$(zcat "$page" | groff -K utf-8 -man -ww -z -Tutf8 2>&1)
+    [[ -z $warnings ]] && ok "${page#"$work"/root} renders without warnings" \
+      || failed "${page#"$work"/root}: $warnings"
+  else
+    failed "no manual page ${page#"$work"/root}"
+  fi
+done
 
 if ((fail)); then exit 1; fi
 echo "the package is clean"

@@ -1,37 +1,38 @@
 #!/usr/bin/env bash
-# The manual page renders without a warning, as groff and man-db (the way
-# lintian runs it) see it, and documents every option the program's --help
-# names:
-#   packaging/check-manual-page.sh Veltrano.1 path/to/Veltrano
+# Each manual page renders without a warning, as groff and man-db (the way
+# lintian runs it) see it, has the sections a manual page has, and documents
+# every option the program's --help names:
+#   packaging/check-manual-page.sh path/to/Veltrano PAGE...
 set -uo pipefail
-page=$1 program=$2
+program=$1
+shift
 export LC_ALL=C.UTF-8
 fail=0
+failed() { echo "FAILED: $*"; fail=1; }
 
-if command -v groff >/dev/null; then
-  warnings=$(groff -man -ww -z -Tutf8 "$page" 2>&1)
-  if [[ -n $warnings ]]; then echo "FAILED: groff -ww: $warnings"; fail=1
-  else echo "ok: groff -man -ww -z"; fi
-else
-  echo "groff is not installed (groff-base)"
-fi
-if command -v man >/dev/null; then
-  warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
-  if [[ -n $warnings ]]; then echo "FAILED: man --warnings: $warnings"; fail=1
-  else echo "ok: man --warnings"; fi
-fi
-
-grep -q '^\.SH NAME$' "$page" && grep -q '^Veltrano \\- ' "$page" \
-  || { echo "FAILED: no NAME section of the form 'Veltrano \\- ...'"; fail=1; }
-for section in SYNOPSIS DESCRIPTION OPTIONS '"EXIT STATUS"' FILES; do
-  grep -q "^\.SH $section\$" "$page" || { echo "FAILED: no $section section"; fail=1; }
-done
 options=$(env -u DISPLAY -u QT_QPA_PLATFORM "$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
-[[ -n $options ]] || { echo "FAILED: --help names no option"; fail=1; }
-for option in $options; do
-  if grep -qF -- "\\-\\-${option#--}" "$page"; then echo "ok: the page documents $option"
-  else echo "FAILED: the page does not document $option"; fail=1; fi
+[[ -n $options ]] || failed "--help names no option"
+
+for page in "$@"; do
+  name=$(basename "$page")
+  if command -v groff >/dev/null; then
+    # -K utf-8: the pages are UTF-8 (the Russian one), whatever the locale.
+    warnings=$(groff -K utf-8 -man -ww -z -Tutf8 "$page" 2>&1)
+    [[ -z $warnings ]] && echo "ok: $name: groff -K utf-8 -man -ww -z" || failed "$name: groff -ww: $warnings"
+  else
+    echo "groff is not installed (groff-base)"
+  fi
+  if command -v man >/dev/null; then
+    warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] && echo "ok: $name: man --warnings" || failed "$name: man --warnings: $warnings"
+  fi
+  [[ $(grep -c '^\.SH ' "$page") -ge 7 ]] || failed "$name: fewer than seven sections"
+  grep -q '^\.TH VELTRANO 1 ' "$page" || failed "$name: no '.TH VELTRANO 1' title"
+  grep -q '^Veltrano \\- ' "$page" || failed "$name: the NAME line is not 'Veltrano \\- ...'"
+  for option in $options; do
+    grep -qF -- "\\-\\-${option#--}" "$page" || failed "$name does not document $option"
+  done
 done
 
 if ((fail)); then exit 1; fi
-echo "the manual page is complete and renders cleanly"
+echo "the manual pages are complete and render cleanly"
