@@ -1,5 +1,8 @@
 // The program's entry: the application object, then every window, hidden, in
-// order (the first one is the main window), then the message loop.
+// order (the first one is the main window), then the message loop. Arguments,
+// when there are any, are answered first, before any window system is needed.
+#include "Veltrano/CommandLine.h"
+#include "Veltrano/PlatformStartWatch.h"
 #include "Veltrano/WindowIcon.h"
 #include "toolkit/Toolkit.h"
 #include "units/Unit1.h"
@@ -11,6 +14,9 @@
 
 #include <QGuiApplication>
 #include <QString>
+#include <QStringList>
+
+#include <cstdio>
 
 namespace {
 
@@ -23,11 +29,37 @@ void SetDesktopIdentity()
     QGuiApplication::setWindowIcon(WindowIcon());
 }
 
+void Print(const QString& text, std::FILE* stream)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+QStringList Arguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    QString display;
+    if (argc > 1) {
+        const CommandLine::Answer answer =
+            CommandLine::Read(Arguments(argc, argv), CommandLine::UserLanguageFromEnvironment());
+        if (!answer.StartWindows) {
+            Print(answer.Output, stdout);
+            Print(answer.Errors, stderr);
+            return answer.ExitStatus;
+        }
+        display = answer.Display;
+    }
+    PlatformStartWatch watch(display);
     Toolkit::TApplication application(argc, argv);
+    watch.Release();
     SetDesktopIdentity();
     Toolkit::Application->CreateForm(Form1);
     Toolkit::Application->CreateForm(Form2);
