@@ -2,7 +2,9 @@
 
 #include "numbers/internal/Digits.h"
 #include "numbers/internal/Rejection.h"
+#if defined(__i386__) || defined(__x86_64__)
 #include "numbers/internal/X87.h"
+#endif
 
 #include <limits>
 #include <string>
@@ -177,9 +179,13 @@ std::string FormatRounded(Extended x)
 
 void ResetFloatEnvironment()
 {
+    // The software arithmetic has no environment, but on x86 the unit's is
+    // set all the same, for the code around that may use it.
+#if defined(__i386__) || defined(__x86_64__)
     X87::ClearExceptions();
     X87::SetControlWord(X87::ProgramControlWord);
     X87::SetMxcsr(X87::ProgramMxcsr);
+#endif
 }
 
 #if !VELTRANO_SOFT_EXTENDED

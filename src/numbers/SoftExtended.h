@@ -20,7 +20,9 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace Numbers {
 
@@ -67,6 +69,10 @@ public:
     {}
     constexpr SoftExtended(double d) : SoftExtended(FromDoubleQuietly(d)) {}
     constexpr SoftExtended(long double x) : SoftExtended(FromLongDouble(x)) {}
+
+    // The value as a long double: exact where long double holds the format
+    // (the x87's own, or a quad); for printing and for tests.
+    explicit constexpr operator long double() const;
 
     // The integers load exactly and raise nothing (fild).
     static constexpr SoftExtended FromInt64(std::int64_t n);
@@ -162,6 +168,19 @@ constexpr SoftExtended SoftExtended::FromDouble(double d, Flags& flags)
 // number below 2^64 into its integer part and the rest.
 constexpr SoftExtended SoftExtended::FromLongDouble(long double x)
 {
+    // Where long double is this format its bits are taken as they are: no
+    // arithmetic, which a control word of lower precision would round.
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        if (!std::is_constant_evaluated()) {
+            unsigned char bytes[sizeof x];
+            std::memcpy(bytes, &x, sizeof x);
+            std::uint64_t significand;
+            std::uint16_t signExponent;
+            std::memcpy(&significand, bytes, sizeof significand);
+            std::memcpy(&signExponent, bytes + sizeof significand, sizeof signExponent);
+            return FromBits(signExponent, significand);
+        }
+    }
     const std::uint16_t sign = __builtin_copysignl(1.0L, x) < 0 ? SignBit : std::uint16_t{0};
     if (x != x)
         return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF),
@@ -210,6 +229,38 @@ constexpr SoftExtended SoftExtended::FromLongDouble(long double x)
     if (biased == 0 && (significand & IntegerBit) != 0) biased = 1;
     if (biased >= 0x7FFF) return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF), IntegerBit);
     return FromBits(static_cast<std::uint16_t>(sign | biased), significand);
+}
+
+constexpr SoftExtended::operator long double() const
+{
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        if (!std::is_constant_evaluated()) {
+            unsigned char bytes[sizeof(long double)] = {};
+            std::memcpy(bytes, &significand_, sizeof significand_);
+            std::memcpy(bytes + sizeof significand_, &signExponent_, sizeof signExponent_);
+            long double x;
+            std::memcpy(&x, bytes, sizeof x);
+            return x;
+        }
+    }
+    const bool negative = (signExponent_ & SignBit) != 0;
+    const int biased = signExponent_ & 0x7FFF;
+    long double magnitude;
+    if (biased == 0x7FFF) {
+        magnitude = (significand_ << 1) == 0 ? std::numeric_limits<long double>::infinity()
+                                             : std::numeric_limits<long double>::quiet_NaN();
+    } else {
+        // significand × 2^(exponent − Bias − 63), denormals scaling like exponent 1.
+        magnitude = static_cast<long double>(significand_);
+        for (int e = (biased == 0 ? 1 : biased) - Bias - 63; e != 0;) {
+            const int step = e > 0 ? (e > 64 ? 64 : e) : (e < -64 ? -64 : e);
+            long double factor = 1;
+            for (int i = 0; i < (step > 0 ? step : -step); ++i) factor *= 2;
+            magnitude = step > 0 ? magnitude * factor : magnitude / factor;
+            e -= step;
+        }
+    }
+    return negative ? -magnitude : magnitude;
 }
 
 }  // namespace Numbers
