@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Cross-builds the numbers module and its tests for arm64 (no Qt) into
-# build-arm64/ with Debian's g++-aarch64-linux-gnu, and runs the tests under
-# qemu-aarch64. Installs what is missing first; exits non-zero on any failure.
+# Cross-builds the numbers module (its extended arithmetic in software), its
+# tests and numbers-probe for arm64 (no Qt) into build-arm64/ with Debian's
+# g++-aarch64-linux-gnu, and runs the tests under qemu-aarch64, the probe's
+# answers compared with the same expected answers as on x86-64. Installs what
+# is missing first; exits non-zero on any failure.
 # The build folder is build-arm64 unless VELTRANO_ARM64_DIR names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,4 +29,6 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/aarch64-linux-gnu.cmake" \
   -DVELTRANO_NUMBERS_ONLY=ON -DVELTRANO_BUILD_TESTS=ON -DVELTRANO_WERROR="${VELTRANO_WERROR:-OFF}"
 cmake --build "$dir" -j"$(nproc)"
-ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)"
+# A death test runs its child without a new exec, which qemu-user would not
+# catch.
+GTEST_DEATH_TEST_STYLE=fast ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)"

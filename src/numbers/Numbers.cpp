@@ -6,6 +6,7 @@
 #include "numbers/internal/X87.h"
 #endif
 
+#include <cfenv>
 #include <limits>
 #include <string>
 
@@ -179,12 +180,15 @@ std::string FormatRounded(Extended x)
 
 void ResetFloatEnvironment()
 {
-    // The software arithmetic has no environment, but on x86 the unit's is
-    // set all the same, for the code around that may use it.
+    // The software arithmetic has no environment, but the processor's is set
+    // all the same (round to nearest, flags clear, nothing traps), for the
+    // code around that may use it.
 #if defined(__i386__) || defined(__x86_64__)
     X87::ClearExceptions();
     X87::SetControlWord(X87::ProgramControlWord);
     X87::SetMxcsr(X87::ProgramMxcsr);
+#else
+    std::fesetenv(FE_DFL_ENV);
 #endif
 }
 
