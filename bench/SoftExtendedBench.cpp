@@ -1,7 +1,9 @@
 // The extended arithmetic in software beside the x87: each operation of the
 // sections' formulas on the same operands, once through the module's checked
-// x87 operations (flags cleared, instruction, status word read) and once
-// through SoftExtended with the same check of its flags.
+// operations (on the x87: flags cleared, instruction, status word read; the
+// software itself in a build with VELTRANO_SOFT_EXTENDED) and once through
+// SoftExtended with the same check of its flags.
+#include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
 #include "numbers/SoftExtended.h"
 
@@ -38,7 +40,7 @@ const std::vector<Extended>& X87Values()
 {
     static const std::vector<Extended> values = [] {
         std::vector<Extended> v;
-        for (double d : Doubles()) v.push_back(static_cast<Extended>(d) / 3);
+        for (double d : Doubles()) v.push_back(Numbers::Div(d, 3));
         return v;
     }();
     return values;
@@ -46,11 +48,8 @@ const std::vector<Extended>& X87Values()
 
 SoftExtended SoftOf(Extended x)
 {
-    std::uint64_t significand;
-    std::uint16_t signExponent;
-    std::memcpy(&significand, &x, 8);
-    std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
-    return SoftExtended::FromBits(signExponent, significand);
+    const Numbers::ExtendedBits bits = Numbers::ExtendedBits::Of(x);
+    return SoftExtended::FromBits(bits.SignExponent(), bits.Significand());
 }
 
 const std::vector<SoftExtended>& SoftValues()
@@ -179,7 +178,7 @@ void BM_X87_LoadDouble(benchmark::State& state)
 {
     const auto& v = Doubles();
     for (auto _ : state)
-        for (double d : v) benchmark::DoNotOptimize(static_cast<Extended>(d));
+        for (double d : v) benchmark::DoNotOptimize(Extended(d));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(v.size()));
 }
 

@@ -2,7 +2,7 @@
 # Installs what is missing, builds the optimised program with every test and
 # runs them; a run that finds no test fails. The build folder is build/ unless
 # VELTRANO_TEST_DIR names another; VELTRANO_WERROR=ON turns warnings into errors,
-# VELTRANO_SOFT_EXTENDED=ON computes the checked arithmetic in software.
+# VELTRANO_SOFT_EXTENDED=ON computes the extended arithmetic in software.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
