@@ -48,8 +48,7 @@ const std::vector<Extended>& X87Values()
 
 SoftExtended SoftOf(Extended x)
 {
-    const Numbers::ExtendedBits bits = Numbers::ExtendedBits::Of(x);
-    return SoftExtended::FromBits(bits.SignExponent(), bits.Significand());
+    return Numbers::ExtendedBits::Of(x).Soft();
 }
 
 const std::vector<SoftExtended>& SoftValues()

@@ -42,12 +42,15 @@ public:
     // significand × 2^SmallestBitExponent, the integer bit clear.
     static constexpr ExtendedBits Subnormal(std::uint64_t significand) { return {0, significand}; }
 
-#if VELTRANO_SOFT_EXTENDED
-    // The value's own bits; a long double is first rounded to the format.
-    static constexpr ExtendedBits Of(SoftExtended x)
+    // The bits of a value computed in software, on either path.
+    static constexpr ExtendedBits Of(SoftExtended x) { return {x.SignExponent(), x.Significand()}; }
+    constexpr SoftExtended Soft() const
     {
-        return {x.SignExponent(), x.Significand()};
+        return SoftExtended::FromBits(signExponent_, significand_);
     }
+
+#if VELTRANO_SOFT_EXTENDED
+    // A long double is first rounded to the format.
     static constexpr ExtendedBits Of(long double x)
     {
         return Of(SoftExtended(x));

@@ -5,6 +5,7 @@
 // operands on x86-64, these tables keep them on every processor. On x86-64
 // every row is also run on the x87, so that no expectation is only ours.
 #include "numbers/SoftExtended.h"
+#include "numbers/ExtendedBits.h"
 
 #if defined(__x86_64__)
 #include "X87Reference.h"
@@ -496,6 +497,24 @@ TEST(SoftExtended, ImplicitConversionsAndComparisons)
     EXPECT_TRUE(X("0001:8000000000000000") > X("0000:7fffffffffffffff"));  // the largest denormal
     EXPECT_EQ(Hex(-nan), "7fff:c000000000000000");
     EXPECT_EQ(Hex(-zero), "8000:0000000000000000");
+}
+
+TEST(SoftExtended, ThroughLongDoubleAndTheBitsTypeUnchanged)
+{
+    // Every number of the format is a long double too, where long double is
+    // the x87's format or a wider one: there and back keeps the bits.
+    for (const char* bits :
+         {"3fff:8000000000000000", "bffd:aaaaaaaaaaaaaaab", "7ffe:ffffffffffffffff",
+          "0001:8000000000000000", "0000:0000000000000001", "8000:7fffffffffffffff",
+          "8000:0000000000000000", "ffff:8000000000000000"}) {
+        const SoftExtended x = X(bits);
+        EXPECT_EQ(Hex(SoftExtended(static_cast<long double>(x))), bits);
+        EXPECT_EQ(Hex(Numbers::ExtendedBits::Of(x).Soft()), bits);
+        EXPECT_EQ(Numbers::ExtendedBits::Of(x),
+                  Numbers::ExtendedBits(x.SignExponent(), x.Significand()));
+    }
+    EXPECT_EQ(static_cast<long double>(SoftExtended(3)), 3.0L);
+    EXPECT_EQ(static_cast<long double>(X("3fbf:8000000000000000")), 0x1p-64L);
 }
 
 }  // namespace
