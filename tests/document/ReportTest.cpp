@@ -6,17 +6,17 @@
 #include "document/ReportDocument.h"
 #include "document/ReportWriter.h"
 
+#include "ReadBack.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QXmlStreamReader>
 
 #include <ostream>
 
@@ -34,6 +34,9 @@ using Document::ReportDocument;
 using Document::ReportSection;
 using Document::ReportTable;
 using Document::ReportWriter;
+using ReadBack::Missing;
+using ReadBack::OdtText;
+using ReadBack::Output;
 
 const QString SpacedFormula = QStringLiteral("Tpi = ti*Ri                              (1.2)");
 
@@ -106,46 +109,6 @@ QStringList CaptionsOf(const Report& report)
     return captions;
 }
 
-QString Output(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
-    if (exitCode != nullptr) *exitCode = process.exitCode();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The text of an ODT's content.xml, paragraphs on lines, blanks as written.
-QString OdtText(const QString& path)
-{
-    QXmlStreamReader xml(Output("unzip", {"-p", path, "content.xml"}));
-    QString text;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isCharacters()) text += xml.text();
-        if (xml.isStartElement() && xml.qualifiedName() == QLatin1String("text:s")) {
-            const QStringView count = xml.attributes().value("text:c");
-            text += QString(count.isEmpty() ? 1 : count.toInt(), QLatin1Char(' '));
-        }
-        if (xml.isEndElement() && (xml.qualifiedName() == QLatin1String("text:p") ||
-                                   xml.qualifiedName() == QLatin1String("text:h"))) {
-            text += QLatin1Char('\n');
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return text;
-}
-
-QStringList Missing(const QStringList& captions, const QString& text, bool blanksExact)
-{
-    QStringList missing;
-    const QString haystack = blanksExact ? text : text.simplified();
-    for (const QString& caption : captions) {
-        if (!haystack.contains(blanksExact ? caption : caption.simplified())) missing << caption;
-    }
-    return missing;
-}
-
 class ReportFiles : public testing::Test {
 protected:
     QString Write(const QString& name)
@@ -164,7 +127,7 @@ TEST_F(ReportFiles, OdtHoldsEveryCaptionAndBothChartsAsPictures)
     EXPECT_EQ(Output("unzip", {"-p", path, "mimetype"}),
               QStringLiteral("application/vnd.oasis.opendocument.text"));
     const QString text = OdtText(path);
-    EXPECT_EQ(Missing(CaptionsOf(report_), text, true), QStringList()) << text.toStdString();
+    EXPECT_EQ(Missing(CaptionsOf(report_), text), QStringList()) << text.toStdString();
     EXPECT_TRUE(text.contains(SpacedFormula));
 
     const QString content = Output("unzip", {"-p", path, "content.xml"});
@@ -172,10 +135,8 @@ TEST_F(ReportFiles, OdtHoldsEveryCaptionAndBothChartsAsPictures)
     EXPECT_EQ(content.count(QStringLiteral("<table:table ")), 4) << "two sections', two charts'";
     for (const QString& picture :
          {QStringLiteral("Pictures/Picture1"), QStringLiteral("Pictures/Picture2")}) {
-        QProcess unzip;
-        unzip.start("unzip", {"-p", path, picture});
-        ASSERT_TRUE(unzip.waitForFinished());
-        const QImage image = QImage::fromData(unzip.readAllStandardOutput(), "PNG");
+        const QImage image =
+            QImage::fromData(ReadBack::Bytes("unzip", {"-p", path, picture}), "PNG");
         EXPECT_EQ(image.width(), 1200) << picture.toStdString();
         EXPECT_TRUE(content.contains(QStringLiteral("xlink:href=\"%1\"").arg(picture)));
     }
@@ -184,8 +145,9 @@ TEST_F(ReportFiles, OdtHoldsEveryCaptionAndBothChartsAsPictures)
 TEST_F(ReportFiles, PdfIsA4WithSelectableTextEmbeddedFontsAndDrawnCharts)
 {
     const QString path = Write(QStringLiteral("отчёт.pdf"));
-    const QString text = Output("pdftotext", {"-raw", "-enc", "UTF-8", path, "-"});
-    EXPECT_EQ(Missing(CaptionsOf(report_), text, false), QStringList()) << text.toStdString();
+    const QString text = ReadBack::PdfText(path);
+    EXPECT_EQ(ReadBack::MissingIgnoringBlanks(CaptionsOf(report_), text), QStringList())
+        << text.toStdString();
 
     const QString info = Output("pdfinfo", {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x "
@@ -217,7 +179,7 @@ TEST_F(ReportFiles, HtmlIsOneFileWithEveryCaptionAndBothChartsAsPictures)
     QTextDocument readBack;
     readBack.setHtml(html);
     const QString text = readBack.toPlainText();
-    EXPECT_EQ(Missing(CaptionsOf(report_), text, true), QStringList()) << text.toStdString();
+    EXPECT_EQ(Missing(CaptionsOf(report_), text), QStringList()) << text.toStdString();
 
     const QRegularExpression picture(QStringLiteral("<img src=\"data:image/png;base64,([^\"]+)\""));
     int pictures = 0;
@@ -264,8 +226,9 @@ TEST_F(ReportFiles, OdtOpensInLibreOffice)
     EXPECT_EQ(exitCode, 0);
     const QString converted = dir_.filePath(QStringLiteral("converted/report.pdf"));
     ASSERT_TRUE(QFile::exists(converted));
-    const QString text = Output("pdftotext", {"-raw", "-enc", "UTF-8", converted, "-"});
-    EXPECT_EQ(Missing(CaptionsOf(report_), text, false), QStringList()) << text.toStdString();
+    const QString text = ReadBack::PdfText(converted);
+    EXPECT_EQ(ReadBack::MissingIgnoringBlanks(CaptionsOf(report_), text), QStringList())
+        << text.toStdString();
     const QString images = Output("pdfimages", {"-list", converted});
     EXPECT_EQ(images.count(QRegularExpression(QStringLiteral("\\n\\s*\\d+\\s+\\d+\\s+image\\s"))),
               2)
