@@ -1,18 +1,34 @@
 #include "session/PrintDialog.h"
 
-#include "document/ReportWriter.h"
+#include "document/DocumentError.h"
+#include "session/PrintModule.h"
 
-#include <QPageSize>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+QStringList PrintDialog::ModulePaths()
+{
+    const QString name = QStringLiteral(VELTRANO_PRINT_MODULE_NAME);
+    return {QDir(QCoreApplication::applicationDirPath()).filePath(name),
+            QDir(QStringLiteral(VELTRANO_PRINT_MODULE_DIR)).filePath(name), name};
+}
 
 void PrintDialog::Run(const Document::Report& report, QWidget* parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(report.Title);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Печать отчёта"));
-    if (dialog.exec() != QDialog::Accepted) return;
-    Document::ReportWriter::Print(report, printer);
+    static PrintReportFunction print = nullptr;
+    if (print == nullptr) {
+        for (const QString& path : ModulePaths()) {
+            QLibrary module(path);
+            // Loaded once and kept: the dialog's classes stay in use.
+            print = reinterpret_cast<PrintReportFunction>(module.resolve(PrintReportSymbol));
+            if (print != nullptr) break;
+        }
+    }
+    if (print == nullptr) {
+        throw Document::DocumentError(
+            QStringLiteral("Печать недоступна: не найден модуль печати %1")
+                .arg(QStringLiteral(VELTRANO_PRINT_MODULE_NAME)));
+    }
+    print(report, parent);
 }
