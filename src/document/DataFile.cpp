@@ -100,13 +100,18 @@ QString DataFile::Suffix()
 QByteArray DataFile::Encode(const Entries& entries)
 {
     QJsonObject root;
-    root.insert(FormatKey, FormatName());
-    root.insert(VersionKey, Version);
     root.insert(SeparatorKey, QString::fromUcs4(&entries.DecimalSeparator, 1));
     root.insert(QStringLiteral("Form2"), FieldsObject(entries.Durations));
     root.insert(QStringLiteral("Form3"), FieldsObject(entries.Salaries));
     root.insert(QStringLiteral("Form4"), FieldsObject(std::span(&entries.PowerPrice, 1)));
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // The format and its version open the file (Qt would sort them among the
+    // other keys), so that a reader, and the desktop's type detection, meet
+    // them in the first line.
+    QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const QByteArray header = "{\n    \"" + FormatKey.toUtf8() + "\": \"" + FormatName().toUtf8() +
+                              "\",\n    \"" + VersionKey.toUtf8() +
+                              "\": " + QByteArray::number(Version) + ",\n";
+    return json.replace(0, 2, header);
 }
 
 Entries DataFile::Decode(const QByteArray& bytes)

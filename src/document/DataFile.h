@@ -2,7 +2,7 @@
 // name of the format and its version, so that a later program can read it or
 // refuse it clearly.
 //
-//   { "format": "Veltrano data", "version": 1, "decimalSeparator": ",",
+//   { "format": "Veltrano data", "version": 1, "decimalSeparator": ",",   (in this order)
 //     "Form2": { "Edit1": "...", ... "Edit9": "..." },
 //     "Form3": { "Edit1": "...", ... "Edit18": "..." },
 //     "Form4": { "Edit1": "..." } }

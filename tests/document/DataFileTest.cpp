@@ -119,6 +119,8 @@ TEST(DataFile, WritesNamedFieldsUnderItsFormatAndVersion)
     EXPECT_EQ(root.value("Form3").toObject().size(), 18);
     EXPECT_EQ(root.value("Form4").toObject().size(), 1);
     EXPECT_EQ(root.size(), 6);
+    EXPECT_TRUE(DataFile::Encode(entries).startsWith(
+        "{\n    \"format\": \"Veltrano data\",\n    \"version\": 1,\n    \"Form2\": {"));
 }
 
 TEST(DataFile, RefusesWhatIsNotItsFileWithTheReason)
