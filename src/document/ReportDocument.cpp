@@ -78,19 +78,38 @@ ReportTable ValuesOf(const ReportChart& chart)
     return table;
 }
 
-// Each column as wide as its longest caption asks, within bounds, so that a
-// number's column stays narrow and no long word is cut.
+// The longest run of a caption that a line cannot break: words split at
+// blanks and after hyphens and slashes.
+int LongestWord(const QString& caption)
+{
+    int longest = 0;
+    int current = 0;
+    for (QChar c : caption) {
+        current = c.isSpace() ? 0 : current + 1;
+        longest = std::max(longest, current);
+        if (c == u'-' || c == u'/') current = 0;
+    }
+    return longest;
+}
+
+// Each column as wide as its longest word needs and, within bounds, as its
+// longest caption asks, so that a number's column stays narrow and words are
+// cut only where a column cannot hold them.
 QList<QTextLength> ColumnWidths(const ReportTable& table, int columns, bool inPoints)
 {
-    std::vector<double> weights(static_cast<std::size_t>(columns), 4);
-    auto widen = [&](const QStringList& row) {
+    std::vector<double> weights(static_cast<std::size_t>(columns), 3);
+    // Bold headings take about a sixth more room.
+    auto widen = [&](const QStringList& row, int boldColumns) {
         for (int c = 0; c < row.size(); ++c) {
             double& weight = weights[static_cast<std::size_t>(c)];
-            weight = std::max(weight, std::min<double>(row[c].size(), 30));
+            const double bold = c < boldColumns ? 1.15 : 1.0;
+            const double needed = (LongestWord(row[c]) + 1.0) * bold;
+            const double asked = 0.45 * std::min<double>(row[c].size(), 30);
+            weight = std::max({weight, needed, asked});
         }
     };
-    widen(table.ColumnHeadings);
-    for (const QStringList& row : table.Rows) widen(row);
+    widen(table.ColumnHeadings, columns);
+    for (const QStringList& row : table.Rows) widen(row, table.HeadingColumns);
     double sum = 0;
     for (double weight : weights) sum += weight;
     QList<QTextLength> widths;
@@ -100,6 +119,12 @@ QList<QTextLength> ColumnWidths(const ReportTable& table, int columns, bool inPo
                        : QTextLength(QTextLength::PercentageLength, 100 * weight / sum));
     }
     return widths;
+}
+
+// A table of many columns in smaller type, so that its words fit the page.
+qreal CellPointSize(int columns)
+{
+    return columns > 6 ? 7.5 : 10;
 }
 
 }  // namespace
@@ -116,7 +141,12 @@ std::unique_ptr<QTextDocument> ReportDocument::Build(const Report& report, Targe
     document->setDefaultFont(BodyFont());
     QTextCursor cursor(document.get());
     AddTitle(cursor, report);
-    for (const ReportSection& section : report.Sections) AddSection(cursor, section, target);
+    // Every section but the first begins a page: its heading stays with its table.
+    bool first = true;
+    for (const ReportSection& section : report.Sections) {
+        AddSection(cursor, section, target, !first);
+        first = false;
+    }
     AddCharts(cursor, report, target);
     return document;
 }
@@ -135,9 +165,15 @@ void ReportDocument::AddTitle(QTextCursor& cursor, const Report& report)
     AddParagraph(cursor, QStringLiteral("Дата: %1").arg(date), TextFormat(), Qt::AlignHCenter);
 }
 
-void ReportDocument::AddSection(QTextCursor& cursor, const ReportSection& section, Target target)
+void ReportDocument::AddSection(QTextCursor& cursor, const ReportSection& section, Target target,
+                                bool onNewPage)
 {
     AddParagraph(cursor, section.Name, TextFormat(13, true), Qt::AlignLeft, 2, 14);
+    if (onNewPage) {
+        QTextBlockFormat block = cursor.blockFormat();
+        block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.setBlockFormat(block);
+    }
     if (!section.Computed) AddParagraph(cursor, NotComputedNote(), TextFormat(11, false, true));
     for (const ReportTable& table : section.Tables) AddTable(cursor, table, target);
     if (!section.Formulas.isEmpty()) AddFormulas(cursor, section.Formulas);
@@ -167,7 +203,7 @@ void ReportDocument::AddTable(QTextCursor& cursor, const ReportTable& table, Tar
 
     auto fill = [&](int row, int column, const QString& text, bool heading) {
         QTextCursor cell = grid->cellAt(row, column).firstCursorPosition();
-        cell.insertText(text, TextFormat(10, heading));
+        cell.insertText(text, TextFormat(CellPointSize(columns), heading));
     };
     for (int c = 0; c < table.ColumnHeadings.size(); ++c) fill(0, c, table.ColumnHeadings[c], true);
     for (std::size_t r = 0; r < table.Rows.size(); ++r) {

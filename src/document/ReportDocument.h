@@ -27,7 +27,8 @@ public:
 
 private:
     static void AddTitle(QTextCursor& cursor, const Report& report);
-    static void AddSection(QTextCursor& cursor, const ReportSection& section, Target target);
+    static void AddSection(QTextCursor& cursor, const ReportSection& section, Target target,
+                           bool onNewPage);
     static void AddTable(QTextCursor& cursor, const ReportTable& table, Target target);
     static void AddFormulas(QTextCursor& cursor, const QString& formulas);
     static void AddCharts(QTextCursor& cursor, const Report& report, Target target);
