@@ -1,11 +1,14 @@
 // The program's entry: the application object, then every window, hidden, in
 // order (the first one is the main window) and the main window's menu, then
-// the message loop. A data file given opens once the main window shows; a
-// report asked for is written without any window.
+// the message loop. Arguments, when there are any, are answered first, before
+// any window system is needed. A data file given opens once the main window
+// shows; a report asked for is written with no window and no display.
+#include "Veltrano/CommandLine.h"
+#include "Veltrano/PlatformStartWatch.h"
 #include "Veltrano/WindowIcon.h"
 #include "session/CommandLineReport.h"
 #include "session/MainMenu.h"
-#include "session/StartArguments.h"
+#include "session/StartActions.h"
 #include "toolkit/Toolkit.h"
 #include "units/Unit1.h"
 #include "units/Unit2.h"
@@ -31,20 +34,38 @@ void SetDesktopIdentity()
     QGuiApplication::setWindowIcon(WindowIcon());
 }
 
+void Print(const QString& text, std::FILE* stream)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+QStringList Arguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const StartArguments start = StartArguments::Read(arguments);
-    if (start.What() == StartArguments::Kind::Usage) {
-        std::fputs(StartArguments::UsageText().toUtf8().constData(), stderr);
-        return 2;
+    CommandLine::Answer answer;
+    if (argc > 1) {
+        answer =
+            CommandLine::Read(Arguments(argc, argv), CommandLine::UserLanguageFromEnvironment());
+        if (!answer.StartWindows) {
+            Print(answer.Output, stdout);
+            Print(answer.Errors, stderr);
+            return answer.ExitStatus;
+        }
     }
-    if (start.What() == StartArguments::Kind::WriteReport) StartArguments::UseNoDisplay();
-
+    const bool writeReport = !answer.ReportFile.isEmpty();
+    if (writeReport) StartActions::UseNoDisplay();
+    PlatformStartWatch watch(answer.Display);
     Toolkit::TApplication application(argc, argv);
+    watch.Release();
     SetDesktopIdentity();
     Toolkit::Application->CreateForm(Form1);
     Toolkit::Application->CreateForm(Form2);
@@ -53,10 +74,7 @@ int main(int argc, char** argv)
     Toolkit::Application->CreateForm(Form5);
     Toolkit::Application->CreateForm(Form6);
     MainMenu::Install(Form1);
-    if (start.What() == StartArguments::Kind::WriteReport) {
-        return CommandLineReport::Run(start.ReportPath(), start.DataPath());
-    }
-    if (start.What() == StartArguments::Kind::OpenFile)
-        StartArguments::OpenWhenShown(start.DataPath());
+    if (writeReport) return CommandLineReport::Run(answer.ReportFile, answer.DataFile);
+    if (!answer.DataFile.isEmpty()) StartActions::OpenWhenShown(answer.DataFile);
     return Toolkit::Application->Run();
 }

@@ -10,8 +10,9 @@
 QStringList PrintDialog::ModulePaths()
 {
     const QString name = QStringLiteral(VELTRANO_PRINT_MODULE_NAME);
-    return {QDir(QCoreApplication::applicationDirPath()).filePath(name),
-            QDir(QStringLiteral(VELTRANO_PRINT_MODULE_DIR)).filePath(name), name};
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.filePath(name),
+            program.filePath(QStringLiteral(VELTRANO_PRINT_MODULE_FROM_PROGRAM "/") + name), name};
 }
 
 void PrintDialog::Run(const Document::Report& report, QWidget* parent)

@@ -15,7 +15,8 @@ public:
     // user cancels. Throws Document::DocumentError when the module is missing.
     static void Run(const Document::Report& report, QWidget* parent);
 
-    // Where the module is looked for: beside the program, where the package
-    // installs it, then by its bare name in the library path.
+    // Where the module is looked for: beside the program (the build), where
+    // the install puts it (lib/veltrano/plugins, from the program's folder),
+    // then by its bare name in the library path.
     static QStringList ModulePaths();
 };

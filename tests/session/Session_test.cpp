@@ -10,7 +10,7 @@
 #include "session/Recalculation.h"
 #include "session/SectionEntries.h"
 #include "session/SessionCommands.h"
-#include "session/StartArguments.h"
+#include "session/StartActions.h"
 #include "session/WindowReport.h"
 #include "support/WidgetTest.h"
 #include "units/Unit1.h"
@@ -385,36 +385,12 @@ private slots:
         std::fclose(errors);
     }
 
-    void startArgumentsAreOneFileOrAReport()
-    {
-        using Kind = StartArguments::Kind;
-        const struct {
-            QStringList arguments;
-            Kind kind;
-            QString data, report;
-        } cases[] = {
-            {{}, Kind::Windows, {}, {}},
-            {{"проект.veltrano"}, Kind::OpenFile, "проект.veltrano", {}},
-            {{"--report", "r.pdf", "d.veltrano"}, Kind::WriteReport, "d.veltrano", "r.pdf"},
-            {{"--report", "r.pdf"}, Kind::Usage, {}, {}},
-            {{"a", "b"}, Kind::Usage, {}, {}},
-            {{"-x"}, Kind::Usage, {}, {}},
-            {{"--report", "r.pdf", "d", "e"}, Kind::Usage, {}, {}},
-        };
-        for (const auto& c : cases) {
-            const StartArguments start = StartArguments::Read(c.arguments);
-            QCOMPARE(start.What(), c.kind);
-            QCOMPARE(start.DataPath(), c.data);
-            QCOMPARE(start.ReportPath(), c.report);
-        }
-    }
-
     void aFileGivenAtStartOpensOnceTheLoopRuns()
     {
         const QString path = dir_.filePath(QStringLiteral("start.veltrano"));
         Document::DataFile::Save(path, SampleEntries());
         TypeAndCompute(OtherEntries());
-        StartArguments::OpenWhenShown(path);
+        StartActions::OpenWhenShown(path);
         QCOMPARE(WidgetTest::Text(Form2->Edit1), QStringLiteral("1"));  // not yet
         QTRY_COMPARE(WidgetTest::Text(Form2->Edit1), QStringLiteral("10"));
         QTRY_COMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("30"));

@@ -1,8 +1,8 @@
 #!/bin/sh
 # The program itself asked for a report from the command line, with no
 # display at all: status 0 and the file written; status 1 with the error
-# box's text on standard error and nothing else; status 2 and the usage for
-# arguments it cannot take.
+# box's text on standard error and nothing else; status 2 and the usage when
+# the report lacks its data file.
 set -u
 program=$1
 work=$(mktemp -d)
@@ -46,7 +46,7 @@ run --report "$work/r.pdf" "$work/abc.veltrano"
 expected="Раздел «2. Расчет основной ЗП»: 'abc' is not a valid floating point value."
 [ "$(cat "$work/err")" = "$expected" ] || fail "bad field: standard error: $(cat "$work/err")"
 
-for arguments in "--report" "--report $work/r.pdf" "a.veltrano b.veltrano" "--open x"; do
+for arguments in "--report" "--report $work/r.pdf" "--report $work/r.pdf a.veltrano b.veltrano"; do
     # shellcheck disable=SC2086
     run $arguments
     [ $? = 2 ] || fail "'$arguments': status not 2"
