@@ -27,13 +27,16 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -146,6 +149,42 @@ QStringList ModalWindowsOf(const std::function<void()>& action)
     WidgetTest::OpensModalWindow(action);
     qApp->removeEventFilter(&recorder);
     return recorder.shown;
+}
+
+// Runs the action, answering the file dialog it opens: the answer picks a
+// filter and a name and accepts. Returns whether a file dialog appeared.
+bool AnsweringFileDialog(const std::function<void()>& action,
+                         const std::function<void(QFileDialog*)>& answer)
+{
+    struct Answerer : QObject {
+        std::function<void(QFileDialog*)> answer;
+        std::unique_ptr<WidgetTest::AllowModal> allowed;
+        bool met = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* dialog = qobject_cast<QFileDialog*>(watched);
+            if (event->type() == QEvent::Show && dialog != nullptr && !met) {
+                met = true;
+                allowed = std::make_unique<WidgetTest::AllowModal>(dialog);
+                QTimer::singleShot(0, dialog, [this, dialog] { answer(dialog); });
+            }
+            return false;
+        }
+    } answerer;
+    answerer.answer = answer;
+    qApp->installEventFilter(&answerer);
+    action();
+    qApp->removeEventFilter(&answerer);
+    return answerer.met;
+}
+
+void Choose(QFileDialog* dialog, const QString& filterStart, const QString& path)
+{
+    for (const QString& filter : dialog->nameFilters()) {
+        if (filter.startsWith(filterStart)) dialog->selectNameFilter(filter);
+    }
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button
 }
 
 QMenuBar* Bar()
@@ -394,6 +433,30 @@ private slots:
         QCOMPARE(WidgetTest::Text(Form2->Edit1), QStringLiteral("1"));  // not yet
         QTRY_COMPARE(WidgetTest::Text(Form2->Edit1), QStringLiteral("10"));
         QTRY_COMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("30"));
+    }
+
+    void theMenusDialogsSaveAndOpenWithTheChosenFormat()
+    {
+        TypeAndCompute(SampleEntries());
+        const MainMenu::Actions actions = MainMenu::ActionsOf(Bar());
+        const QString data = dir_.filePath(QStringLiteral("через меню"));
+        QVERIFY(AnsweringFileDialog([&] { actions.SaveData->trigger(); },
+                                    [&](QFileDialog* d) { Choose(d, "Данные", data); }));
+        QCOMPARE(Document::DataFile::Load(data + QStringLiteral(".veltrano")), SampleEntries());
+
+        const QString report = dir_.filePath(QStringLiteral("отчёт через меню"));
+        QVERIFY(AnsweringFileDialog([&] { actions.SaveReport->trigger(); },
+                                    [&](QFileDialog* d) { Choose(d, "Документ PDF", report); }));
+        QFile pdf(report + QStringLiteral(".pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+
+        TypeAndCompute(OtherEntries());
+        QVERIFY(AnsweringFileDialog(
+            [&] { actions.OpenData->trigger(); },
+            [&](QFileDialog* d) { Choose(d, "Данные", data + QStringLiteral(".veltrano")); }));
+        QCOMPARE(WidgetTest::Text(Form3->Edit10), QStringLiteral("1692,3076923076926"));
+        QCOMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("30"));
     }
 
     void menuSitsAboveTheControlsAtTheirStoredClientPositions()
