@@ -477,6 +477,19 @@ private slots:
         }
     }
 
+    void theMenuTakesNoPlaceInTheTabOrder()
+    {
+        Form1->activateWindow();
+        QTRY_VERIFY(Form1->isActiveWindow());
+        Form1->ComboBox1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->ComboBox1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->Button1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->ComboBox1));
+        QCOMPARE(Bar()->focusPolicy(), Qt::NoFocus);
+    }
+
     void menuHasItsCommandsWithShortcutsAndMnemonics()
     {
         const QList<QAction*> titles = Bar()->actions();
