@@ -145,3 +145,20 @@ soft = {
 }
 for name, (op, a, b) in soft.items():
     write("soft_extended", name, bytes([SOFT[op]]) + a + b)
+
+# The data file: one valid file and the refusals a reader meets first.
+def data_file(separator=",", version=1, fmt="Veltrano data", salary="25000,5"):
+    form2 = ", ".join(f'"Edit{i}": "{i}"' for i in range(1, 10))
+    form3 = ", ".join(f'"Edit{i}": "{salary if i >= 10 else "ведущий"}"' for i in range(1, 19))
+    return (f'{{"format": "{fmt}", "version": {version}, "decimalSeparator": "{separator}", '
+            f'"Form2": {{{form2}}}, "Form3": {{{form3}}}, "Form4": {{"Edit1": "3,4"}}}}').encode()
+
+
+write("data_file", "valid", data_file())
+write("data_file", "valid-escapes", data_file(salary="\\u0000\\\"\\\\\\ud83d\\ude00"))
+write("data_file", "newer-version", data_file(version=2))
+write("data_file", "other-format", data_file(fmt="spreadsheet"))
+write("data_file", "long-separator", data_file(separator=",,"))
+write("data_file", "number-for-text", data_file().replace(b'"3,4"', b"3.4"))
+write("data_file", "not-json", b"Tpi = ti*Ri")
+write("data_file", "deep", b"[" * 5000)

@@ -12,6 +12,8 @@ packages=(
   fonts-liberation fontconfig
   # tests
   libgtest-dev libgmock-dev xvfb xauth
+  # the report read back: the ODT unzipped, the PDF through poppler's tools
+  poppler-utils unzip
   # robustness checks: libFuzzer (clang and its runtime) and branch coverage
   clang libclang-rt-14-dev gcovr
   # the desktop files' validators, the Debian package (file: CPack's library scan)
