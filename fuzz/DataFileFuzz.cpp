@@ -35,11 +35,6 @@ std::optional<Document::Entries> Read(const QByteArray& bytes, QString& reason)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes =
