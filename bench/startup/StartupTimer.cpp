@@ -29,6 +29,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// What the program may cost beside the minimal window: a tenth more time to
+// its first frame, a twentieth more memory.
+constexpr double PaintTarget = 1.1;
+constexpr double MemoryTarget = 1.05;
+
 struct Measurement {
     bool ok = false;
     double mapMs = 0;    // launch to MapNotify of the first top-level window
@@ -256,10 +261,10 @@ int main(int argc, char** argv)
     const double paintRatio = Median(a.paintMs) / Median(b.paintMs);
     const double memoryRatio = Median(a.peakKiB) / Median(b.peakKiB);
     std::printf("\n%s / %s\n", a.name.c_str(), b.name.c_str());
-    std::printf("  launch to first paint  %5.2fx   (target <= 1.2x: %s)\n", paintRatio,
-                paintRatio <= 1.2 ? "met" : "MISSED");
-    std::printf("  peak memory            %5.2fx   (target <= 1.2x: %s)\n", memoryRatio,
-                memoryRatio <= 1.2 ? "met" : "MISSED");
+    std::printf("  launch to first paint  %5.2fx   (target <= %.2fx: %s)\n", paintRatio,
+                PaintTarget, paintRatio <= PaintTarget ? "met" : "MISSED");
+    std::printf("  peak memory            %5.2fx   (target <= %.2fx: %s)\n", memoryRatio,
+                MemoryTarget, memoryRatio <= MemoryTarget ? "met" : "MISSED");
     XCloseDisplay(display);
     return 0;
 }

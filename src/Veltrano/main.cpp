@@ -8,6 +8,7 @@
 #include "Veltrano/WindowIcon.h"
 #include "session/CommandLineReport.h"
 #include "session/MainMenu.h"
+#include "session/MenuBarStyle.h"
 #include "session/StartActions.h"
 #include "toolkit/Toolkit.h"
 #include "units/Unit1.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     PlatformStartWatch watch(answer.Display);
     Toolkit::TApplication application(argc, argv);
     watch.Release();
+    MenuBarStyle::Install();
     SetDesktopIdentity();
     Toolkit::Application->CreateForm(Form1);
     Toolkit::Application->CreateForm(Form2);

@@ -4,6 +4,7 @@
 #include "units/Unit1.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -48,6 +49,10 @@ QAction* AddCommand(QMenu* menu, const QString& text, const QKeySequence& shortc
 
 QMenuBar* MainMenu::Install(TForm1* window)
 {
+    // The menu is always drawn in the window. Said before the bar is built,
+    // the bar does not ask the session bus, waiting for the answer, whether
+    // the desktop shows menus in a panel of its own.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MainMenu"));
     bar->setNativeMenuBar(false);

@@ -7,6 +7,7 @@
 #include "numbers/Numbers.h"
 #include "session/CommandLineReport.h"
 #include "session/MainMenu.h"
+#include "session/MenuBarStyle.h"
 #include "session/Recalculation.h"
 #include "session/SectionEntries.h"
 #include "session/SessionCommands.h"
@@ -200,6 +201,7 @@ class SessionTest : public QObject {
 private slots:
     void initTestCase()
     {
+        MenuBarStyle::Install();  // as the program starts
         Toolkit::Application->CreateForm(Form1);
         Toolkit::Application->CreateForm(Form2);
         Toolkit::Application->CreateForm(Form3);
