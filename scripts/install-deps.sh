@@ -18,8 +18,9 @@ packages=(
   desktop-file-utils appstream file dpkg-dev
   # the screen-reader test: AT-SPI under its own Xvfb and D-Bus session
   at-spi2-core python3-pyatspi dbus
-  # benchmarks: Google Benchmark, and Xlib with XDamage for the start-up timer
-  libbenchmark-dev libx11-dev libxdamage-dev
+  # benchmarks: Google Benchmark, and Xlib with XDamage for the start-up timer and
+  # XTest for the error-box timer
+  libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
 )
 if [[ "${1:-}" == "--run-only" ]]; then
   packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation fontconfig)
