@@ -1,12 +1,14 @@
 // The number operations beside the C library's nearest equivalents on the same
-// inputs: ParseInteger and ParseReal beside strtold, FormatReal beside
-// snprintf("%.15Lg"), RoundHalfEven beside llrintl. After the usual table it
-// prints how many times faster (or slower) each operation is than its match.
+// inputs: ParseInteger beside strtol and std::from_chars, ParseReal beside
+// strtold, FormatReal beside snprintf("%.15Lg"), RoundHalfEven beside llrintl. After the usual
+// table it prints how many times faster (or slower) each operation is than its match.
 #include "numbers/Numbers.h"
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -67,21 +69,49 @@ const std::vector<Extended>& Values()
     return values;
 }
 
+void CountItems(benchmark::State& state, std::size_t perIteration)
+{
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(perIteration));
+}
+
 void BM_ParseInteger(benchmark::State& state)
 {
     const auto& texts = IntegerTexts();
     for (auto _ : state)
         for (const std::string& t : texts) benchmark::DoNotOptimize(Numbers::ParseInteger(t));
-    state.SetItemsProcessed(state.iterations() * texts.size());
+    CountItems(state, texts.size());
 }
 
-void BM_strtold_IntegerTexts(benchmark::State& state)
+// strtol skips the leading blanks and takes the "+" itself.
+void BM_strtol_IntegerTexts(benchmark::State& state)
 {
     const auto& texts = IntegerTexts();
     for (auto _ : state)
         for (const std::string& t : texts)
-            benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
-    state.SetItemsProcessed(state.iterations() * texts.size());
+            benchmark::DoNotOptimize(std::strtol(t.c_str(), nullptr, 10));
+    CountItems(state, texts.size());
+}
+
+// std::from_chars takes neither, so it reads the texts with both removed
+// beforehand, outside the timing: the least work an integer reader can do.
+void BM_from_chars_IntegerTexts(benchmark::State& state)
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> bare;
+        for (std::string t : IntegerTexts()) {
+            t.erase(0, t.find_first_not_of(' '));
+            if (t.front() == '+') t.erase(0, 1);
+            bare.push_back(t);
+        }
+        return bare;
+    }();
+    for (auto _ : state)
+        for (const std::string& t : texts) {
+            std::int32_t value = 0;
+            std::from_chars(t.data(), t.data() + t.size(), value);
+            benchmark::DoNotOptimize(value);
+        }
+    CountItems(state, texts.size());
 }
 
 void BM_ParseReal(benchmark::State& state)
@@ -89,7 +119,7 @@ void BM_ParseReal(benchmark::State& state)
     const auto& texts = RealTexts();
     for (auto _ : state)
         for (const std::string& t : texts) benchmark::DoNotOptimize(Numbers::ParseReal(t, U'.'));
-    state.SetItemsProcessed(state.iterations() * texts.size());
+    CountItems(state, texts.size());
 }
 
 void BM_strtold_RealTexts(benchmark::State& state)
@@ -98,7 +128,7 @@ void BM_strtold_RealTexts(benchmark::State& state)
     for (auto _ : state)
         for (const std::string& t : texts)
             benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
-    state.SetItemsProcessed(state.iterations() * texts.size());
+    CountItems(state, texts.size());
 }
 
 void BM_FormatReal(benchmark::State& state)
@@ -106,7 +136,7 @@ void BM_FormatReal(benchmark::State& state)
     const auto& values = Values();
     for (auto _ : state)
         for (Extended x : values) benchmark::DoNotOptimize(Numbers::FormatReal(x, U'.'));
-    state.SetItemsProcessed(state.iterations() * values.size());
+    CountItems(state, values.size());
 }
 
 // Into a std::string too, so that both sides hand back an owned text.
@@ -119,7 +149,7 @@ void BM_snprintf_15Lg(benchmark::State& state)
             int n = std::snprintf(buffer, sizeof buffer, "%.15Lg", x);
             benchmark::DoNotOptimize(std::string(buffer, static_cast<std::size_t>(n)));
         }
-    state.SetItemsProcessed(state.iterations() * values.size());
+    CountItems(state, values.size());
 }
 
 // The values of Values() inside the 64-bit range, where both round without a fault.
@@ -139,7 +169,7 @@ void BM_RoundHalfEven(benchmark::State& state)
     const auto& values = RoundableValues();
     for (auto _ : state)
         for (Extended x : values) benchmark::DoNotOptimize(Numbers::RoundHalfEven(x));
-    state.SetItemsProcessed(state.iterations() * values.size());
+    CountItems(state, values.size());
 }
 
 void BM_llrintl(benchmark::State& state)
@@ -147,11 +177,12 @@ void BM_llrintl(benchmark::State& state)
     const auto& values = RoundableValues();
     for (auto _ : state)
         for (Extended x : values) benchmark::DoNotOptimize(std::llrint(x));
-    state.SetItemsProcessed(state.iterations() * values.size());
+    CountItems(state, values.size());
 }
 
 BENCHMARK(BM_ParseInteger);
-BENCHMARK(BM_strtold_IntegerTexts);
+BENCHMARK(BM_strtol_IntegerTexts);
+BENCHMARK(BM_from_chars_IntegerTexts);
 BENCHMARK(BM_ParseReal);
 BENCHMARK(BM_strtold_RealTexts);
 BENCHMARK(BM_FormatReal);
@@ -167,7 +198,8 @@ struct Comparison {
 };
 
 const Comparison kComparisons[] = {
-    {"BM_ParseInteger", "BM_strtold_IntegerTexts", "ParseInteger vs strtold", 1.0},
+    {"BM_ParseInteger", "BM_strtol_IntegerTexts", "ParseInteger vs strtol", 0.0},
+    {"BM_ParseInteger", "BM_from_chars_IntegerTexts", "ParseInteger vs from_chars", 0.0},
     {"BM_ParseReal", "BM_strtold_RealTexts", "ParseReal    vs strtold", 1.0},
     {"BM_FormatReal", "BM_snprintf_15Lg", "FormatReal   vs snprintf(\"%.15Lg\")", 4.0},
     {"BM_RoundHalfEven", "BM_llrintl", "RoundHalfEven vs llrintl", 0.0},

@@ -3,7 +3,11 @@
 // property does not hold (libFuzzer then keeps the input that broke it).
 #pragma once
 
+#include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
+#include "numbers/internal/Digits.h"
+#include "numbers/internal/Utf8.h"
+#include "numbers/internal/X87.h"
 
 #include <cfenv>
 #include <cstddef>
@@ -34,7 +38,8 @@ inline void Expect(bool holds, const std::string& what)
 inline std::string Quote(std::string_view text)
 {
     std::string out = "\"";
-    for (unsigned char c : text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
             out += static_cast<char>(c);
         } else {
@@ -46,31 +51,21 @@ inline std::string Quote(std::string_view text)
     return out + "\"";
 }
 
-inline std::string Hex(const void* bytes, std::size_t size)
-{
-    std::string out;
-    const auto* p = static_cast<const unsigned char*>(bytes);
-    for (std::size_t i = size; i-- > 0;) {
-        char buf[4];
-        std::snprintf(buf, sizeof buf, "%02X", p[i]);
-        out += buf;
-    }
-    return out;
-}
-
 inline std::string Describe(Extended x)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.21Lg [%s]", x, Hex(&x, 10).c_str());
+    std::snprintf(buf, sizeof buf, "%.21Lg [%s]", x, Numbers::ExtendedBits::Of(x).Hex().c_str());
     return buf;
 }
 
 // Reads a value from the next bytes, zero-filled when the input runs short.
 inline Extended ExtendedFromBits(const std::uint8_t* data, std::size_t size)
 {
-    Extended x = 0;
-    std::memset(&x, 0, sizeof x);
-    std::memcpy(&x, data, size < 10 ? size : 10);
+    // The input's bytes are the value's 10 bytes in memory; the padding stays 0.
+    unsigned char bytes[sizeof(Extended)] = {};
+    std::memcpy(bytes, data, size < 10 ? size : 10);
+    Extended x;
+    std::memcpy(&x, bytes, sizeof x);
     return x;
 }
 
@@ -89,16 +84,9 @@ inline Extended ValueFromBits(bool fromDouble, const std::uint8_t* data, std::si
     return fromDouble ? Extended(DoubleFromBits(data, size)) : ExtendedFromBits(data, size);
 }
 
-// The x87 register format accepts only these encodings as ordinary operands:
-// zero and denormals with the integer bit clear, normals, infinities and NaNs
-// with it set. Unnormals, pseudo-denormals and the like are not canonical.
 inline bool IsCanonical(Extended x)
 {
-    unsigned char b[10];
-    std::memcpy(b, &x, 10);
-    const unsigned exponent = (b[8] | (b[9] << 8)) & 0x7FFFu;
-    const bool integerBit = (b[7] & 0x80u) != 0;
-    return exponent == 0 ? !integerBit : integerBit;
+    return Numbers::ExtendedBits::Of(x).IsCanonical();
 }
 
 // The separators a fuzz input may choose with one byte: the two of the usual
@@ -115,24 +103,11 @@ inline char32_t SeparatorOf(std::uint8_t choice)
 
 inline std::string Utf8(char32_t c)
 {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
+    const Numbers::Utf8Char bytes = Numbers::EncodeUtf8(c);
+    return std::string(bytes.bytes, bytes.size);
 }
 
-inline bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using Numbers::IsDigit;
 
 // A caption taken apart: the significant digits d1 .. dk without trailing
 // zeros and the exponent E with |x| = 0.d1..dk x 10^E.
@@ -240,13 +215,14 @@ inline Rounded15 RoundTo15(Extended x)
     const long tail = std::strtol(digits.substr(15, 6).c_str(), nullptr, 10);
     Caption down{x < 0, digits.substr(0, 15), exponent};
     Caption up = down;
-    int i = 14;
-    while (i >= 0 && up.digits[i] == '9') up.digits[i--] = '0';
-    if (i < 0) {
-        up.digits = "1";
+    // Adding one unit of the 15th digit: trailing nines become zeros.
+    const std::size_t lastBelowNine = up.digits.find_last_not_of('9');
+    if (lastBelowNine == std::string::npos) {
+        up.digits.assign(1, '1');
         up.exponent += 1;
     } else {
-        ++up.digits[i];
+        ++up.digits[lastBelowNine];
+        up.digits.replace(lastBelowNine + 1, std::string::npos, 14 - lastBelowNine, '0');
     }
     // FormatReal rounds an 18-digit integer formed in extended arithmetic;
     // its error stays well below 20 units of the 18th digit.
@@ -274,21 +250,6 @@ inline void ExpectMessage(const Numbers::Exception& e, const std::string& messag
            "the rejection of " + context + " gives what() " + Quote(e.what()));
 }
 
-// The x87 control word: precision, rounding and which faults trap.
-inline std::uint16_t X87ControlWord()
-{
-    std::uint16_t cw;
-    asm volatile("fnstcw %0" : "=m"(cw));
-    return cw;
-}
-
-inline std::uint32_t Mxcsr()
-{
-    std::uint32_t csr;
-    asm volatile("stmxcsr %0" : "=m"(csr));
-    return csr;
-}
-
 // The environment the program keeps between calculations, taken right after
 // ResetFloatEnvironment.
 struct Environment {
@@ -298,7 +259,7 @@ struct Environment {
 
 inline Environment CurrentEnvironment()
 {
-    return {X87ControlWord(), Mxcsr() & ~0x3Fu};
+    return {Numbers::X87::ControlWord(), Numbers::X87::Mxcsr() & ~0x3Fu};
 }
 
 inline bool operator==(const Environment& a, const Environment& b)

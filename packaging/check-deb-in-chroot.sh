@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
-# Installs a built veltrano_*.deb on a fresh Debian 12 (a minbase chroot made by
-# debootstrap) and starts the program there from its desktop entry's command:
-# once on the offscreen platform, and once on an X server of the host (Xvfb),
-# whose screenshot it leaves beside the package. Needs root, debootstrap and
-# the Debian mirror; on the host also xvfb, xdotool and imagemagick.
-#   packaging/check-deb-in-chroot.sh build/veltrano_1.0.0_amd64.deb [ROOTFS.tar]
-# ROOTFS.tar: a pristine debootstrap tree to start from, to save the download.
+# Checks a built veltrano_*.deb as a distribution would, then on a fresh
+# Debian 12 (a minbase chroot made by debootstrap):
+#   packaging/check-deb-in-chroot.sh build-deb/veltrano_1.0.0_amd64.deb [ROOTFS.tar]
+# 1. lintian (no error, no warning) and hardening-check, on the host
+#    (packaging/check-deb.sh);
+# 2. one install without Recommends, so that Depends alone must suffice;
+# 3. the installed program: every library found, --help and --version without
+#    a display, a start without a display ending with status 1 and one line,
+#    a start offscreen and one on an X server of the host (Xvfb), whose
+#    screenshot it leaves beside the package; man Veltrano;
+# 4. a purge, after which no file of the package and no trace in dpkg's
+#    records is left.
+# Needs root, debootstrap and the Debian mirror that the machine's own apt
+# sources name; on the host also lintian, devscripts, xvfb, xdotool and
+# imagemagick. ROOTFS.tar: a pristine debootstrap tree to start from, to save
+# the download.
 set -euo pipefail
 deb=$(realpath "$1")
 rootfs_tar=${2:-}
 id=org.veltrano.Veltrano
+here=$(dirname "$(realpath "$0")")
 root=$(mktemp -d /tmp/veltrano-chroot.XXXXXX)
+# apt fetches as the _apt user, who must be able to enter the tree.
+chmod 755 "$root"
 xvfb_pid=
 cleanup() {
   for m in tmp/.X11-unix dev/pts dev proc; do umount "$root/$m" 2>/dev/null || true; done
@@ -18,11 +30,46 @@ cleanup() {
   rm -rf --one-file-system "$root"
 }
 trap cleanup EXIT
+fail() { echo "FAILED: $*"; exit 1; }
+
+# The Debian mirror of this machine's apt sources: the first "deb" source for
+# bookworm in the deb822 files (*.sources), else in the one-line ones.
+debian_mirror() {
+  local file
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [[ -f $file ]] || continue
+    awk '
+      function flush() {
+        if (types ~ /(^| )deb( |$)/ && suites ~ /(^| )bookworm( |$)/ && enabled != "no" && uris != "")
+          { split(uris, u, " "); print u[1]; found = 1; exit }
+        types = suites = uris = enabled = ""
+      }
+      /^[ \t]*#/ { next }
+      /^[ \t]*$/ { flush(); next }
+      tolower($1) == "types:"   { sub(/^[^:]*:[ \t]*/, ""); types = $0 }
+      tolower($1) == "uris:"    { sub(/^[^:]*:[ \t]*/, ""); uris = $0 }
+      tolower($1) == "suites:"  { sub(/^[^:]*:[ \t]*/, ""); suites = $0 }
+      tolower($1) == "enabled:" { sub(/^[^:]*:[ \t]*/, ""); enabled = tolower($0) }
+      END { if (!found) flush() }' "$file" | head -n1 | grep . && return 0
+  done
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [[ -f $file ]] || continue
+    # deb [options] URI SUITE COMPONENT...
+    sed -e 's/#.*//' -e 's/\[[^]]*\]//' "$file" |
+      awk '$1 == "deb" && $3 == "bookworm" { print $2; exit }' | grep . && return 0
+  done
+  return 1
+}
+
+echo "== the package itself"
+bash "$here/check-deb.sh" "$deb"
 
 if [[ -n $rootfs_tar ]]; then
   tar -C "$root" -xf "$rootfs_tar"
 else
-  debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >/dev/null
+  mirror=$(debian_mirror) || fail "no Debian 12 (bookworm) source in /etc/apt/sources.list.d or /etc/apt/sources.list"
+  echo "== debootstrap --variant=minbase bookworm (the mirror of this machine's apt sources)"
+  debootstrap --variant=minbase bookworm "$root" "$mirror" >/dev/null
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 mount -t proc proc "$root/proc"
@@ -34,27 +81,42 @@ mkdir -p -m 700 "$root/run/user/0"
 chrooted=(chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8
          XDG_RUNTIME_DIR=/run/user/0)
 in_root() { "${chrooted[@]}" "$@"; }
+apt_get() { in_root env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@"; }
 
-echo "== apt-get install ./$(basename "$deb") on a fresh Debian 12"
+echo "== apt-get install --no-install-recommends ./$(basename "$deb") on a fresh Debian 12"
 cp "$deb" "$root/root/"
 in_root apt-get update -qq
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./root/$(basename "$deb")" \
+before=$(in_root dpkg-query -W -f='${Package}\n' | sort)
+apt_get install --no-install-recommends "./root/$(basename "$deb")" \
   >"$root/root/install.log" 2>&1 || { tail -30 "$root/root/install.log"; exit 1; }
 in_root dpkg-query -W -f='${Package} ${Version} ${Status}\n' veltrano
+added=$(comm -13 <(echo "$before") <(in_root dpkg-query -W -f='${Package}\n' | sort) | wc -l)
+echo "the install added $added packages, veltrano among them"
 
 desktop=/usr/share/applications/$id.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$root$desktop")
 command=$(in_root sh -c "command -v ${exec_line%% *}")
 echo "== the desktop entry's command: $exec_line -> $command"
-if in_root ldd "$command" | grep 'not found'; then echo "FAILED: unresolved libraries"; exit 1; fi
+if in_root ldd "$command" | grep 'not found'; then fail "unresolved libraries"; fi
 echo "ldd: every library resolved"
+
+echo "== the command line, without a display"
+in_root "$command" --version | grep -qx 'Veltrano [0-9.]*' || fail "--version"
+in_root env LANG=ru_RU.UTF-8 "$command" --help | head -n1 | grep -q '^Использование: Veltrano' \
+  || fail "--help in Russian"
+set +e
+message=$(in_root "$command" 2>&1 >/dev/null)
+rc=$?
+set -e
+[[ $rc == 1 && $(wc -l <<<"$message") == 1 ]] || fail "a start without a display ended with $rc: $message"
+echo "ok: --version, --help, and without a display: $message"
 
 echo "== offscreen: it must still be running after a second"
 set +e
 in_root env QT_QPA_PLATFORM=offscreen timeout 1.5 $exec_line
 rc=$?
 set -e
-[[ $rc == 124 ]] || { echo "FAILED: it ended with $rc instead of running"; exit 1; }
+[[ $rc == 124 ]] || fail "it ended with $rc instead of running"
 echo "ok: running until stopped"
 
 echo "== on an X server: its window is mapped and shown"
@@ -73,6 +135,28 @@ shot=$(dirname "$deb")/chroot-screenshot.png
 DISPLAY=$display import -window root "$shot" 2>/dev/null || true
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
-[[ -n $shown ]] || { echo "FAILED: no main window appeared"; exit 1; }
+[[ -n $shown ]] || fail "no main window appeared"
 echo "ok: the main window appeared; screenshot $shot"
-echo "installed, found and started on a fresh Debian 12"
+
+echo "== man Veltrano (with man-db installed beside it)"
+apt_get install --no-install-recommends man-db >/dev/null 2>&1
+in_root env MANWIDTH=80 man -P cat Veltrano 2>&1 | grep -q '^NAME' || fail "man Veltrano shows no page"
+in_root env MANWIDTH=80 man -L ru -P cat Veltrano 2>&1 | grep -q '^ИМЯ' \
+  || fail "man -L ru Veltrano shows no Russian page"
+echo "ok: man Veltrano, in English and in Russian"
+
+echo "== apt-get purge veltrano: nothing of it may be left"
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }')
+apt_get purge veltrano >/dev/null
+status=$(in_root dpkg-query -W -f='${Status}' veltrano 2>/dev/null || true)
+[[ -z $status || $status == "unknown ok not-installed" ]] || fail "dpkg still records veltrano: $status"
+left=0
+for file in $files; do
+  if [[ -e $root$file || -L $root$file ]]; then echo "left behind: $file"; left=1; fi
+done
+for dir in /usr/share/doc/veltrano /var/lib/dpkg/info/veltrano.list; do
+  if [[ -e $root$dir ]]; then echo "left behind: $dir"; left=1; fi
+done
+((left == 0)) || fail "the purge left files of the package"
+echo "ok: purged, nothing left"
+echo "checked, installed without Recommends, started and purged on a fresh Debian 12"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks that the desktop finds
 # everything where freedesktop desktops look for it, and that the
-# desktop entry, the metainfo and the icons name one another consistently.
+# desktop entry, the metainfo and the icons name one another consistently;
+# and that the manual pages and the package's documents are there.
 set -euo pipefail
 build=$1 prefix=$2
 shift 2
@@ -31,6 +32,10 @@ for size in "${sizes[@]}"; do
     dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
     check '[[ $dims == "${size}x${size}" ]]' "icon of ${size}x${size} has that size (it has $dims)"
   fi
+done
+for doc in share/man/man1/Veltrano.1.gz share/man/ru/man1/Veltrano.1.gz \
+           share/doc/veltrano/copyright share/doc/veltrano/changelog.gz; do
+  check '[[ -s $prefix/$doc ]]' "$doc"
 done
 check 'grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"' \
   "the metainfo launches $id.desktop"

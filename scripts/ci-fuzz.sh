@@ -3,14 +3,14 @@
 # (VELTRANO_FUZZ_SECONDS, 60 unless set), starting from a copy of the corpus
 # kept in fuzz/corpus, so the committed corpus does not grow. Inputs that break
 # a property are kept in <build>/artifacts. The build folder is build-fuzz
-# unless VELTRANO_FUZZ_DIR names another.
+# unless VELTRANO_FUZZ_DIR names another; VELTRANO_WERROR=ON makes warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 dir="${VELTRANO_FUZZ_DIR:-build-fuzz}"
 seconds="${VELTRANO_FUZZ_SECONDS:-60}"
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
-  -DVELTRANO_FUZZ=ON -DVELTRANO_BUILD_TESTS=OFF
+  -DVELTRANO_FUZZ=ON -DVELTRANO_BUILD_TESTS=OFF -DVELTRANO_WERROR="${VELTRANO_WERROR:-OFF}"
 cmake --build "$dir" -j"$(nproc)" --target fuzzers
 
 mapfile -t targets <"$dir/fuzz/targets.txt"

@@ -15,7 +15,9 @@ packages=(
   # robustness checks: libFuzzer (clang and its runtime) and branch coverage
   clang libclang-rt-14-dev gcovr
   # the desktop files' validators, the Debian package (file: CPack's library scan)
-  desktop-file-utils appstream file dpkg-dev
+  # and its checks: lintian, hardening-check, the manual pages, the small icons
+  desktop-file-utils appstream appstream-util file dpkg-dev lintian devscripts groff-base man-db
+  librsvg2-bin
   # the screen-reader test: AT-SPI under its own Xvfb and D-Bus session
   at-spi2-core python3-pyatspi dbus
   # benchmarks: Google Benchmark, and Xlib with XDamage for the start-up timer and

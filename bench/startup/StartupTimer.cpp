@@ -85,8 +85,8 @@ public:
             std::perror("fork");
             return m;
         }
-        while (!m.ok) {
-            if (!WaitForEvent(timeoutMs_ - static_cast<int>(MillisecondsSince(launch)))) break;
+        const Clock::time_point deadline = launch + std::chrono::milliseconds(timeoutMs_);
+        while (!m.ok && WaitForEvent(deadline)) {
             XEvent event;
             XNextEvent(display_, &event);
             if (event.type == CreateNotify && event.xcreatewindow.parent == root_ &&
@@ -109,12 +109,10 @@ public:
         }
         // Let it settle as a user would see it, then end it and read its peak.
         if (m.ok) {
-            const Clock::time_point painted = Clock::now();
-            while (MillisecondsSince(painted) < settleMs_) {
-                if (WaitForEvent(settleMs_ - static_cast<int>(MillisecondsSince(painted)))) {
-                    XEvent event;
-                    XNextEvent(display_, &event);
-                }
+            const Clock::time_point settled = Clock::now() + std::chrono::milliseconds(settleMs_);
+            while (WaitForEvent(settled)) {
+                XEvent event;
+                XNextEvent(display_, &event);
             }
         }
         const long hwm = VmHighWaterKiB(pid);
@@ -129,12 +127,19 @@ public:
     }
 
 private:
-    bool WaitForEvent(int timeoutMs)
+    // Waits until an event is queued or the deadline passes. The connection
+    // can become readable with less than a whole event (or with a reply Xlib
+    // takes for itself), so a wake-up without an event waits on.
+    bool WaitForEvent(Clock::time_point deadline)
     {
-        if (XPending(display_)) return true;
-        if (timeoutMs <= 0) return false;
-        pollfd fd{ConnectionNumber(display_), POLLIN, 0};
-        return poll(&fd, 1, timeoutMs) > 0 && XPending(display_);
+        while (!XPending(display_)) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0) return false;
+            pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+            poll(&fd, 1, static_cast<int>(left));
+        }
+        return true;
     }
 
     void DrainEvents()

@@ -1,5 +1,9 @@
 // The program's entry: the application object, then every window, hidden, in
-// order (the first one is the main window), then the message loop.
+// order (the first one is the main window), then the message loop. Arguments,
+// when there are any, are answered first, before any window system is needed.
+#include "Veltrano/CommandLine.h"
+#include "Veltrano/PlatformStartWatch.h"
+#include "Veltrano/WindowIcon.h"
 #include "toolkit/Toolkit.h"
 #include "units/Unit1.h"
 #include "units/Unit2.h"
@@ -7,39 +11,55 @@
 #include "units/Unit4.h"
 #include "units/Unit5.h"
 #include "units/Unit6.h"
-#include "Veltrano/WindowIconPixels.h"
 
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
 #include <QString>
+#include <QStringList>
+
+#include <cstdio>
 
 namespace {
 
 // Desktops match the windows to the installed entry org.veltrano.Veltrano by
-// this name and show the entry's icon from the theme. The windows carry the
-// same picture, built in as pixels, in the sizes of title bars and task bars
-// only: a theme lookup, decoding a PNG and the large sizes would each add
-// milliseconds to the start.
+// this name and show the entry's icon from the theme; the windows carry the
+// same picture.
 void SetDesktopIdentity()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.veltrano.Veltrano"));
-    QIcon icon;
-    for (int i = 0; i < WindowIconImageCount; ++i) {
-        const WindowIconImage& image = WindowIconImages[i];
-        icon.addPixmap(
-            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.Pixels), image.Size,
-                                      image.Size, QImage::Format_ARGB32_Premultiplied)));
-    }
-    QGuiApplication::setWindowIcon(icon);
+    QGuiApplication::setWindowIcon(WindowIcon());
+}
+
+void Print(const QString& text, std::FILE* stream)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+QStringList Arguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    QString display;
+    if (argc > 1) {
+        const CommandLine::Answer answer =
+            CommandLine::Read(Arguments(argc, argv), CommandLine::UserLanguageFromEnvironment());
+        if (!answer.StartWindows) {
+            Print(answer.Output, stdout);
+            Print(answer.Errors, stderr);
+            return answer.ExitStatus;
+        }
+        display = answer.Display;
+    }
+    PlatformStartWatch watch(display);
     Toolkit::TApplication application(argc, argv);
+    watch.Release();
     SetDesktopIdentity();
     Toolkit::Application->CreateForm(Form1);
     Toolkit::Application->CreateForm(Form2);

@@ -1,205 +1,21 @@
-#include "numbers/ExactScaling.h"
+#include "numbers/internal/ExactScaling.h"
 
-#include "numbers/X87.h"
+#include "numbers/ExtendedBits.h"
+#include "numbers/internal/BigInteger.h"
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
-#include <utility>
 
 namespace Numbers::Exact {
 namespace {
 
-using u128 = unsigned __int128;
-
-// Enough for 5^11000 times a 64-bit number and shifted by a few bits: the
-// largest operand that ScaleByPowerOfTen lets through (25,541 bits).
-constexpr int Capacity = 420;
-
-constexpr std::uint64_t PowerOfFive(int k)
-{
-    return PowersOfFive[k];
-}
-
-// A non-negative integer of fixed capacity, least significant limb first.
-class Big {
-public:
-    explicit Big(std::uint64_t v = 0)
-    {
-        limbs_[0] = v;
-        size_ = v != 0 ? 1 : 0;
-    }
-
-    explicit Big(u128 v)
-    {
-        limbs_[0] = static_cast<std::uint64_t>(v);
-        limbs_[1] = static_cast<std::uint64_t>(v >> 64);
-        size_ = limbs_[1] != 0 ? 2 : (limbs_[0] != 0 ? 1 : 0);
-    }
-
-    int Size() const { return size_; }
-    std::uint64_t Limb(int i) const { return i < size_ ? limbs_[i] : 0; }
-
-    std::int64_t BitLength() const
-    {
-        if (size_ == 0) return 0;
-        return std::int64_t{size_ - 1} * 64 + (64 - std::countl_zero(limbs_[size_ - 1]));
-    }
-
-    void MultiplySmall(std::uint64_t factor)
-    {
-        std::uint64_t carry = 0;
-        for (int i = 0; i < size_; ++i) {
-            const u128 p = static_cast<u128>(limbs_[i]) * factor + carry;
-            limbs_[i] = static_cast<std::uint64_t>(p);
-            carry = static_cast<std::uint64_t>(p >> 64);
-        }
-        if (carry != 0) limbs_[size_++] = carry;
-    }
-
-    void MultiplyByPowerOfFive(std::int64_t k)
-    {
-        for (; k >= LargestFiveExponent; k -= LargestFiveExponent)
-            MultiplySmall(PowerOfFive(LargestFiveExponent));
-        if (k > 0) MultiplySmall(PowerOfFive(static_cast<int>(k)));
-    }
-
-    void ShiftLeft(std::int64_t bits)
-    {
-        if (size_ == 0 || bits == 0) return;
-        const int whole = static_cast<int>(bits / 64);
-        const int part = static_cast<int>(bits % 64);
-        if (part != 0) {
-            std::uint64_t spill = 0;
-            for (int i = 0; i < size_; ++i) {
-                const std::uint64_t next = limbs_[i] >> (64 - part);
-                limbs_[i] = (limbs_[i] << part) | spill;
-                spill = next;
-            }
-            if (spill != 0) limbs_[size_++] = spill;
-        }
-        if (whole != 0) {
-            std::memmove(limbs_ + whole, limbs_,
-                         sizeof(std::uint64_t) * static_cast<std::size_t>(size_));
-            std::fill(limbs_, limbs_ + whole, std::uint64_t{0});
-            size_ += whole;
-        }
-    }
-
-    // Bits lo .. lo+63 as one word.
-    std::uint64_t WordAt(std::int64_t lo) const
-    {
-        const int index = static_cast<int>(lo / 64);
-        const int offset = static_cast<int>(lo % 64);
-        if (offset == 0) return Limb(index);
-        return (Limb(index) >> offset) | (Limb(index + 1) << (64 - offset));
-    }
-
-    bool Bit(std::int64_t i) const { return (Limb(static_cast<int>(i / 64)) >> (i % 64)) & 1u; }
-
-    // Whether any of the bits 0 .. count-1 is set.
-    bool AnyBitBelow(std::int64_t count) const
-    {
-        const int whole = static_cast<int>(std::min<std::int64_t>(count / 64, size_));
-        for (int i = 0; i < whole; ++i)
-            if (limbs_[i] != 0) return true;
-        const int part = static_cast<int>(count % 64);
-        if (whole < size_ && part != 0 && (limbs_[whole] & ((std::uint64_t{1} << part) - 1)) != 0)
-            return true;
-        return false;
-    }
-
-    // floor(a / b) when it is below 2^128, and whether a remainder is left
-    // (b > 0). Knuth's algorithm D on 64-bit limbs.
-    friend std::pair<u128, bool> Divide(const Big& a, const Big& b)
-    {
-        const int n = b.size_;
-        if (a.size_ < n) return {0, a.size_ != 0};
-        if (n == 1) {
-            u128 q = 0;
-            u128 r = 0;
-            for (int i = a.size_ - 1; i >= 0; --i) {
-                r = (r << 64) | a.limbs_[i];
-                q = (q << 64) | (r / b.limbs_[0]);
-                r %= b.limbs_[0];
-            }
-            return {q, r != 0};
-        }
-        const int m = a.size_ - n;
-        const int s = std::countl_zero(b.limbs_[n - 1]);
-        std::uint64_t vn[Capacity + 2];
-        std::uint64_t un[Capacity + 3];
-        for (int i = n - 1; i > 0; --i)
-            vn[i] = (b.limbs_[i] << s) | (s != 0 ? b.limbs_[i - 1] >> (64 - s) : 0);
-        vn[0] = b.limbs_[0] << s;
-        un[a.size_] = s != 0 ? a.limbs_[a.size_ - 1] >> (64 - s) : 0;
-        for (int i = a.size_ - 1; i > 0; --i)
-            un[i] = (a.limbs_[i] << s) | (s != 0 ? a.limbs_[i - 1] >> (64 - s) : 0);
-        un[0] = a.limbs_[0] << s;
-
-        u128 q = 0;
-        for (int j = m; j >= 0; --j) {
-            const u128 top = (static_cast<u128>(un[j + n]) << 64) | un[j + n - 1];
-            u128 qhat = top / vn[n - 1];
-            u128 rhat = top % vn[n - 1];
-            while ((qhat >> 64) != 0 || qhat * vn[n - 2] > ((rhat << 64) | un[j + n - 2])) {
-                --qhat;
-                rhat += vn[n - 1];
-                if ((rhat >> 64) != 0) break;
-            }
-            // un[j .. j+n] -= qhat × vn
-            __int128 borrow = 0;
-            for (int i = 0; i < n; ++i) {
-                const u128 p = qhat * vn[i];
-                const __int128 t =
-                    static_cast<__int128>(un[i + j]) - borrow - static_cast<std::uint64_t>(p);
-                un[i + j] = static_cast<std::uint64_t>(t);
-                borrow = static_cast<__int128>(p >> 64) - (t >> 64);
-            }
-            const __int128 t = static_cast<__int128>(un[j + n]) - borrow;
-            un[j + n] = static_cast<std::uint64_t>(t);
-            if (t < 0) {  // qhat was one too large: add the divisor back
-                --qhat;
-                u128 carry = 0;
-                for (int i = 0; i < n; ++i) {
-                    const u128 sum = static_cast<u128>(un[i + j]) + vn[i] + carry;
-                    un[i + j] = static_cast<std::uint64_t>(sum);
-                    carry = sum >> 64;
-                }
-                un[j + n] += static_cast<std::uint64_t>(carry);
-            }
-            q = (q << 64) | static_cast<std::uint64_t>(qhat);
-        }
-        bool remainder = false;
-        for (int i = 0; i < n; ++i) remainder = remainder || un[i] != 0;
-        return {q, remainder};
-    }
-
-    friend int Compare(const Big& a, const Big& b)
-    {
-        if (a.size_ != b.size_) return a.size_ < b.size_ ? -1 : 1;
-        for (int i = a.size_ - 1; i >= 0; --i)
-            if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
-        return 0;
-    }
-
-private:
-    void Trim()
-    {
-        while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
-    }
-
-    std::uint64_t limbs_[Capacity + 2];
-    int size_;
-};
-
-constexpr std::int64_t SmallestSubnormalExponent = -16445;  // 2^-16445
-constexpr std::int64_t LargestExponent = 16383;             // 2^16383 <= max < 2^16384
+constexpr std::int64_t SmallestSubnormalExponent = ExtendedBits::SmallestBitExponent;
+constexpr std::int64_t LargestExponent = ExtendedBits::LargestTopBitExponent;
 
 // (q + f) × 2^scale rounded once to the extended format, where f is a fraction
 // below one, nonzero exactly when `sticky`. When sticky, q must carry at least
 // two bits below the kept ones (callers give 66 significant bits or more).
-Scaled RoundToExtended(const Big& q, std::int64_t scale, bool sticky, long double& out)
+Scaled RoundToExtended(const BigInteger& q, std::int64_t scale, bool sticky, long double& out)
 {
     const std::int64_t length = q.BitLength();
     if (length == 0) {
@@ -231,13 +47,12 @@ Scaled RoundToExtended(const Big& q, std::int64_t scale, bool sticky, long doubl
         out = 0.0L;
         return Scaled::Finite;
     }
-    if ((r >> 63) == 0) {  // subnormal: lsb is the smallest exponent
-        out = X87::FromBits(0, r);
+    if ((r & ExtendedBits::IntegerBit) == 0) {  // subnormal: lsb is the smallest exponent
+        out = ExtendedBits::Subnormal(r).Value();
         return Scaled::Finite;
     }
-    const std::int64_t biased = lsb + 63 + 16383;
-    if (biased >= 0x7FFF) return Scaled::Overflow;
-    out = X87::FromBits(static_cast<std::uint16_t>(biased), r);
+    if (lsb + 63 > LargestExponent) return Scaled::Overflow;
+    out = ExtendedBits::Normal(r, lsb).Value();
     return Scaled::Finite;
 }
 
@@ -250,8 +65,8 @@ std::int64_t BitLength(std::uint64_t m)
 std::int64_t EstimatedTopBit(std::uint64_t m, std::int64_t e, std::int64_t n)
 {
     // log2(10) = 3.32192809488736...
-    const std::int64_t tenths = n * 3321928095 / 1000000000;
-    return BitLength(m) - 1 + e + tenths;
+    const std::int64_t bitsOfPower = n * 3321928095 / 1000000000;
+    return BitLength(m) - 1 + e + bitsOfPower;
 }
 
 }  // namespace
@@ -271,7 +86,7 @@ Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, long d
         return Scaled::Finite;
     }
     if (n >= 0) {
-        Big x(m);
+        BigInteger x(m);
         x.MultiplyByPowerOfFive(n);
         return RoundToExtended(x, e + n, false, out);
     }
@@ -279,14 +94,14 @@ Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, long d
     // and a sticky remainder, enough for one correct rounding.
     const std::int64_t k = -n;
     const int lead = std::countl_zero(m);
-    Big divisor(std::uint64_t{1});
+    BigInteger divisor(std::uint64_t{1});
     divisor.MultiplyByPowerOfFive(k);
     const std::int64_t shift = divisor.BitLength() + 2;
-    Big dividend(m << lead);
+    BigInteger dividend(m << lead);
     dividend.ShiftLeft(shift);
-    const auto [q, sticky] = Divide(dividend, divisor);
+    const BigInteger::Quotient q = Divide(dividend, divisor);
     const std::int64_t scale = e - lead - k - shift;
-    return RoundToExtended(Big(q), scale, sticky, out);
+    return RoundToExtended(BigInteger(q.value), scale, q.remainder, out);
 }
 
 int CompareWithPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t j)
@@ -298,8 +113,8 @@ int CompareWithPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t j)
     if (j >= -LargestFiveExponent && j <= LargestFiveExponent)
         return CompareNormalisedWithPowerOfTen(m, e, j);
     // General case: A × 2^a against B × 2^b.
-    Big a(m);
-    Big b(std::uint64_t{1});
+    BigInteger a(m);
+    BigInteger b(std::uint64_t{1});
     std::int64_t ea = e;
     std::int64_t eb = 0;
     if (j >= 0) {

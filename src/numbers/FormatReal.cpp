@@ -6,10 +6,11 @@
 // environment plays no part and is left untouched.
 #include "numbers/Numbers.h"
 
-#include "numbers/ExactScaling.h"
-#include "numbers/PowersOfTen.h"
-#include "numbers/Utf8.h"
-#include "numbers/X87.h"
+#include "numbers/ExtendedBits.h"
+#include "numbers/internal/ExactScaling.h"
+#include "numbers/internal/Int128.h"
+#include "numbers/internal/PowersOfTen.h"
+#include "numbers/internal/Utf8.h"
 
 #include <bit>
 #include <string>
@@ -27,18 +28,17 @@ constexpr std::uint64_t TenTo18 = 1'000'000'000'000'000'000;
 std::int64_t EstimatedDecimalExponent(std::uint64_t m, std::int64_t e)
 {
     // log2 in units of 2^-32; log10(2) × 2^32 = 1292913986.08
-    const __int128 log2 =
-        (static_cast<__int128>(e + 63) << 32) + static_cast<std::int64_t>((m << 1) >> 32);
+    const Int128 log2 =
+        (static_cast<Int128>(e + 63) << 32) + static_cast<std::int64_t>((m << 1) >> 32);
     return static_cast<std::int64_t>((log2 * 1292913986) >> 64) + 1;
 }
 
 // The sign of p − t for a whole number t below 2^63.
 int CompareWithInteger(const Exact::Significand& p, std::uint64_t t)
 {
-    using u128 = unsigned __int128;
     if (p.exponent >= 0) return 1;  // p >= 2^63
     if (p.exponent <= -64) return t == 0 ? 1 : -1;
-    const u128 scaled = static_cast<u128>(t) << -p.exponent;
+    const UInt128 scaled = static_cast<UInt128>(t) << -p.exponent;
     return p.bits < scaled ? -1 : (p.bits == scaled ? 0 : 1);
 }
 
@@ -50,8 +50,8 @@ Exact::Significand ScaledMagnitude(std::uint64_t m, std::int64_t e, std::int64_t
         return Exact::ScaleByExactPowerOfTen(m, e, static_cast<int>(n));
     long double product = 0.0L;
     Exact::ScaleByPowerOfTen(m, e, n, product);
-    const X87::Bits bits = X87::BitsOf(product);
-    return {bits.significand, std::int64_t{bits.signExponent & 0x7FFF} - 16383 - 63};
+    const ExtendedBits bits = ExtendedBits::Of(product);
+    return {bits.Significand(), bits.Exponent()};
 }
 
 // A value below 2^63 rounded to an integer, ties to even.
@@ -93,25 +93,21 @@ void Append(char*& out, const Utf8Char& c)
 
 std::string FormatReal(Extended x, char32_t separator)
 {
-    const X87::Bits bits = X87::BitsOf(x);
-    const bool negative = (bits.signExponent & 0x8000) != 0;
-    const std::uint16_t biased = bits.signExponent & 0x7FFF;
-    const std::uint64_t significand = bits.significand;
-    const bool integerBit = (significand >> 63) != 0;
-
-    if (biased == 0x7FFF) {
-        if (significand == (1ull << 63)) return negative ? "-INF" : "INF";
+    const ExtendedBits bits = ExtendedBits::Of(x);
+    const bool negative = bits.Negative();
+    if (bits.IsSpecial()) {
+        if (bits.IsInfinite()) return negative ? "-INF" : "INF";
         return "NAN";
     }
-    if (biased == 0 && significand == 0) return "0";
+    if (bits.IsZero()) return "0";
     // An exponent without the explicit integer bit is no number to the x87 unit.
-    if (biased != 0 && !integerBit) return "NAN";
+    if (bits.BiasedExponent() != 0 && !bits.HasIntegerBit()) return "NAN";
 
-    // |x| = m × 2^e with the top bit of m set; subnormals (biased exponent 0)
-    // scale like exponent 1.
-    const int lead = std::countl_zero(significand);
-    const std::uint64_t m = significand << lead;
-    const std::int64_t e = std::int64_t{biased == 0 ? 1 : biased} - 16383 - 63 - lead;
+    // |x| = m × 2^e with the top bit of m set; subnormals scale like the
+    // biased exponent 1.
+    const int lead = std::countl_zero(bits.Significand());
+    const std::uint64_t m = bits.Significand() << lead;
+    const std::int64_t e = bits.Exponent() - lead;
 
     // E with 10^(E−1) <= |x| < 10^E, and the product P = |x| × 10^(18−E).
     // Rounding keeps order and 10^17 and 10^18 are exact in the format, so P

@@ -1,6 +1,8 @@
 #include "numbers/Numbers.h"
 
-#include "numbers/X87.h"
+#include "numbers/internal/Digits.h"
+#include "numbers/internal/Rejection.h"
+#include "numbers/internal/X87.h"
 
 #include <limits>
 #include <string>
@@ -20,20 +22,7 @@ char32_t currentSeparator = U'.';
 
 [[noreturn]] void RejectInteger(std::string_view text)
 {
-    std::string message;
-    message.reserve(text.size() + 34);
-    message += '\'';
-    message += text;
-    message += "' is not a valid integer value";
-    throw EConvertError(message);
-}
-
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    RejectText(text, "integer");
 }
 
 // The fault that a status word reports, invalid operation first; the
@@ -63,6 +52,18 @@ Extended Checked(X87::Flagged result)
 }
 
 }  // namespace
+
+void RejectText(std::string_view text, std::string_view kind)
+{
+    std::string message;
+    message.reserve(text.size() + kind.size() + 24);
+    message += '\'';
+    message += text;
+    message += "' is not a valid ";
+    message += kind;
+    message += " value";
+    throw EConvertError(message);
+}
 
 void SetDecimalSeparator(char32_t separator)
 {
@@ -115,7 +116,7 @@ std::int32_t ParseInteger(std::string_view text)
     std::uint64_t value = 0;
     for (; i < n; ++i) {
         const char c = text[i];
-        if (c < '0' || c > '9') RejectInteger(text);
+        if (!IsDigit(c)) RejectInteger(text);
         value = value * 10 + static_cast<std::uint64_t>(c - '0');
         if (value > limit) RejectInteger(text);
     }
@@ -188,19 +189,19 @@ double StoreDouble(Extended x)
 
 __attribute__((noinline)) Extended Add(Extended a, Extended b)
 {
-    return Checked(X87::AddFlagged(a, b));
+    return Checked(X87::OperateFlagged<X87::Operation::Add>(a, b));
 }
 __attribute__((noinline)) Extended Sub(Extended a, Extended b)
 {
-    return Checked(X87::SubFlagged(a, b));
+    return Checked(X87::OperateFlagged<X87::Operation::Sub>(a, b));
 }
 __attribute__((noinline)) Extended Mul(Extended a, Extended b)
 {
-    return Checked(X87::MulFlagged(a, b));
+    return Checked(X87::OperateFlagged<X87::Operation::Mul>(a, b));
 }
 __attribute__((noinline)) Extended Div(Extended a, Extended b)
 {
-    return Checked(X87::DivFlagged(a, b));
+    return Checked(X87::OperateFlagged<X87::Operation::Div>(a, b));
 }
 
 }  // namespace Numbers

@@ -1,4 +1,5 @@
-// Reading a real number typed into a field.
+// Reading a real number typed into a field: the text is taken apart by its
+// syntax first, and only a text of the right form is converted.
 //
 // The value is formed in the extended format like this: the digits, integer
 // and fraction together, are one integer, exact while it has at most 19 digits
@@ -14,13 +15,15 @@
 // becomes subnormal or zero.
 #include "numbers/Numbers.h"
 
-#include "numbers/ExactScaling.h"
-#include "numbers/HeldEnvironment.h"
-#include "numbers/PowersOfTen.h"
-#include "numbers/Utf8.h"
-#include "numbers/X87.h"
+#include "numbers/ExtendedBits.h"
+#include "numbers/internal/ExactScaling.h"
+#include "numbers/internal/HeldEnvironment.h"
+#include "numbers/internal/PowersOfTen.h"
+#include "numbers/internal/RealSyntax.h"
+#include "numbers/internal/Rejection.h"
+#include "numbers/internal/Utf8.h"
+#include "numbers/internal/X87.h"
 
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -30,22 +33,12 @@ namespace {
 
 [[noreturn]] void RejectReal(std::string_view text)
 {
-    std::string message;
-    message.reserve(text.size() + 42);
-    message += '\'';
-    message += text;
-    message += "' is not a valid floating point value";
-    throw EConvertError(message);
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
+    RejectText(text, "floating point");
 }
 
 bool IsInfinite(long double x)
 {
-    return (X87::BitsOf(x).signExponent & 0x7FFF) == 0x7FFF;
+    return ExtendedBits::Of(x).IsInfinite();
 }
 
 // All digits of the number taken as one integer. Up to 2^64 it is an exact
@@ -55,9 +48,25 @@ class DigitValue {
 public:
     explicit DigitValue(std::optional<HeldEnvironment>& held) : held_(held) {}
 
+    void TakeAll(std::string_view digits)
+    {
+        std::size_t i = 0;
+        // Nineteen digits always fit 64 bits: no check before each of them.
+        for (; i < digits.size() && taken_ < 19; ++i, ++taken_)
+            exact_ = exact_ * 10 + Digit(digits[i]);
+        for (; i < digits.size(); ++i) Take(Digit(digits[i]));
+    }
+
+    bool IsZero() const { return !wide_ && exact_ == 0; }
+    bool IsWide() const { return wide_; }
+    std::uint64_t Exact() const { return exact_; }
+    long double Extended() const { return extended_; }
+
+private:
+    static unsigned Digit(char c) { return static_cast<unsigned>(c - '0'); }
+
     void Take(unsigned digit)
     {
-        if (digit != 0) nonzero_ = true;
         if (!wide_) {
             if (exact_ <= (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
                 exact_ = exact_ * 10 + digit;
@@ -67,20 +76,16 @@ public:
             wide_ = true;
             extended_ = X87::FromUnsigned(exact_);
         }
-        extended_ = X87::Add(X87::Mul(extended_, 10.0L), X87::FromUnsigned(digit));
+        using enum X87::Operation;
+        extended_ =
+            X87::Operate<Add>(X87::Operate<Mul>(extended_, 10.0L), X87::FromUnsigned(digit));
     }
 
-    bool IsZero() const { return !nonzero_; }
-    bool IsWide() const { return wide_; }
-    std::uint64_t Exact() const { return exact_; }
-    long double Extended() const { return extended_; }
-
-private:
     std::optional<HeldEnvironment>& held_;
     std::uint64_t exact_ = 0;
     long double extended_ = 0.0L;
+    std::size_t taken_ = 0;
     bool wide_ = false;
-    bool nonzero_ = false;
 };
 
 // The magnitude of the digits' integer times 10^scale, or false when it
@@ -93,7 +98,7 @@ bool ScaleDigits(const DigitValue& digits, std::int64_t scale, long double& out)
             // 1 <= integer < 2^64 and |scale| <= 27: always a normal number.
             const Exact::Significand p =
                 Exact::ScaleByExactPowerOfTen(digits.Exact(), 0, static_cast<int>(scale));
-            out = X87::FromBits(static_cast<std::uint16_t>(p.exponent + 63 + 16383), p.bits);
+            out = ExtendedBits::Normal(p.bits, p.exponent).Value();
             return true;
         }
         return Exact::ScaleByPowerOfTen(digits.Exact(), 0, scale, out) == Exact::Scaled::Finite;
@@ -101,81 +106,40 @@ bool ScaleDigits(const DigitValue& digits, std::int64_t scale, long double& out)
     const long double m = digits.Extended();
     if (IsInfinite(m)) return false;
     if (exactPower) {
-        out = scale >= 0 ? X87::Mul(m, ExactPowersOfTen[scale])
-                         : X87::Div(m, ExactPowersOfTen[-scale]);
+        using enum X87::Operation;
+        out = scale >= 0 ? X87::Operate<Mul>(m, ExactPowersOfTen[scale])
+                         : X87::Operate<Div>(m, ExactPowersOfTen[-scale]);
         return !IsInfinite(out);
     }
-    // m is a whole number of at least 2^64: significand × 2^(exponent − 63).
-    const X87::Bits bits = X87::BitsOf(m);
-    const std::int64_t e = std::int64_t{bits.signExponent & 0x7FFF} - 16383 - 63;
-    return Exact::ScaleByPowerOfTen(bits.significand, e, scale, out) == Exact::Scaled::Finite;
+    // m is a whole number of at least 2^64, its significand times a power of two.
+    const ExtendedBits bits = ExtendedBits::Of(m);
+    return Exact::ScaleByPowerOfTen(bits.Significand(), bits.Exponent(), scale, out) ==
+           Exact::Scaled::Finite;
 }
 
 long double WithSign(long double magnitude, bool negative)
 {
-    if (!negative) return magnitude;
-    const X87::Bits bits = X87::BitsOf(magnitude);
-    return X87::FromBits(static_cast<std::uint16_t>(bits.signExponent | 0x8000), bits.significand);
+    return negative ? ExtendedBits::Of(magnitude).WithSign(true).Value() : magnitude;
 }
 
 }  // namespace
 
 Extended ParseReal(std::string_view text, char32_t separator)
 {
+    const Utf8Char s = EncodeUtf8(separator);
+    const RealSyntax syntax = ScanReal(text, std::string_view(s.bytes, s.size));
+    if (syntax.fault != RealSyntax::Fault::None) RejectReal(text);
+
     // Only a number of more than 64 bits of digits needs the x87 unit; the
     // environment is held from then to the end.
     std::optional<HeldEnvironment> held;
-    const Utf8Char s = EncodeUtf8(separator);
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-
-    while (i < n && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-
     DigitValue digits(held);
-    bool anyDigit = false;
-    for (; i < n && IsDigit(text[i]); ++i) {
-        digits.Take(static_cast<unsigned>(text[i] - '0'));
-        anyDigit = true;
-    }
-    bool sawSeparator = false;
-    std::int64_t fractionDigits = 0;
-    if (n - i >= s.size && std::memcmp(text.data() + i, s.bytes, s.size) == 0) {
-        sawSeparator = true;
-        i += s.size;
-        for (; i < n && IsDigit(text[i]); ++i) {
-            digits.Take(static_cast<unsigned>(text[i] - '0'));
-            ++fractionDigits;
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit && !sawSeparator) RejectReal(text);
-
-    std::int64_t exponent = 0;
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < n && (text[i] == '+' || text[i] == '-')) {
-            negativeExponent = text[i] == '-';
-            ++i;
-        }
-        // Digits are taken until the value reaches 500; a further digit is
-        // left in the text and rejects it below.
-        for (; i < n && IsDigit(text[i]) && exponent < 500; ++i)
-            exponent = exponent * 10 + (text[i] - '0');
-        if (negativeExponent) exponent = -exponent;
-    }
-    while (i < n && text[i] == ' ') ++i;
-    if (i != n) RejectReal(text);
-
+    digits.TakeAll(syntax.integerDigits);
+    digits.TakeAll(syntax.fractionDigits);
+    const auto scale = syntax.exponent - static_cast<std::int64_t>(syntax.fractionDigits.size());
     long double magnitude = 0.0L;
-    if (!digits.IsZero() && !ScaleDigits(digits, exponent - fractionDigits, magnitude))
-        RejectReal(text);
-    return WithSign(magnitude, negative);
+    if (!digits.IsZero() && !ScaleDigits(digits, scale, magnitude)) RejectReal(text);
+    return WithSign(magnitude, syntax.negative);
 }
 
 }  // namespace Numbers

@@ -24,7 +24,8 @@ const std::vector<std::string_view> SectionEntries = {
     "5. Расчет срока окупаемости",
 };
 
-const Toolkit::TFormLayout<TForm1> Layout = {
+// Creation order.
+const Toolkit::TFormLayout<TForm1> Layout{
     .Caption = "Расчет экономической части",
     .Left = 209,
     .Top = 118,

@@ -1,5 +1,7 @@
 #include "units/Unit2.h"
 
+#include "units/UnitCommon.h"
+
 #include "numbers/Numbers.h"
 
 #include <array>
@@ -13,8 +15,6 @@ TForm2* Form2 = nullptr;
 namespace {
 
 using Options = Toolkit::TControlOptions<TForm2>;
-
-constexpr std::string_view Placeholder = "-------";
 
 // The panel's nineteen lines. Tpi, ti, Ri, KBH, S and the lone i are Latin
 // letters; КВН in lines 8 and 10 is Cyrillic. Several lines end with a blank.
@@ -30,8 +30,8 @@ const std::vector<std::string_view> PanelLines = {
     "S - количество рабочих смен. ",
     "В данном случае принимаем КВН= 1, так как планируется стопроцентное ",
     "выполнение норм.",
-    "Принимаем S=l (инженеры-программисты обычно работают в одну смену). ",  // "S=l": the Latin
-                                                                             // small letter l
+    // "S=l": the Latin small letter l
+    "Принимаем S=l (инженеры-программисты обычно работают в одну смену). ",
     "Это объясняется тем, что программирование и создание информационного ",
     "обеспечения - сложный творческий процесс и трудно (а в большинстве ",
     "случаев невозможно) передавать свои идеи «сменщику».",
@@ -41,7 +41,7 @@ const std::vector<std::string_view> PanelLines = {
     "",
 };
 
-// For screen readers: each entry field by its work and column, each result by what it shows.
+// For screen readers: each entry field by its work and column.
 constexpr std::array<std::string_view, 9> EntryNames = {
     "Исследование предметной области и объекта информации, продолжительность выполнения i-ой работы",
     "Постановка задачи, определение требований, продолжительность выполнения i-ой работы",
@@ -54,136 +54,106 @@ constexpr std::array<std::string_view, 9> EntryNames = {
     "Пояснительная записка, продолжительность выполнения i-ой работы",
 };
 
-constexpr std::array<std::string_view, 11> ResultDescriptions = {
-    "Трудоемкость разработки ИС, чел-дн: Исследование предметной области и объекта информации",
-    "Трудоемкость разработки ИС, чел-дн: Постановка задачи, определение требований",
-    "Трудоемкость разработки ИС, чел-дн: Проектирование информационного обеспечения",
-    "Трудоемкость разработки ИС, чел-дн: Разработка математической модели",
-    "Трудоемкость разработки ИС, чел-дн: Создание БД",
-    "Трудоемкость разработки ИС, чел-дн: Создание ПО",
-    "Трудоемкость разработки ИС, чел-дн: Тестирование и отладка программы",
-    "Трудоемкость разработки ИС, чел-дн: Графическая часть",
-    "Трудоемкость разработки ИС, чел-дн: Пояснительная записка",
-    "Итого: продолжительность выполнения работ, дней",
-    "Итого: трудоемкость разработки ИС, чел-дн",
-};
-
 // Creation order. Header "i", "Ri" and "Tpi" are Latin letters.
-const Toolkit::TFormLayout<TForm2> Layout =
-    {
-        .Caption = "Расчет рудоемкости разработки ИС",
-        .Left = 247,
-        .Top = 123,
-        .Width = 600,
-        .Height = 813,
-        .Controls =
-            {
-                {&TForm2::Label1, 8, 8, 15, 20, "№", Options{.FontHeight = 16, .WordWrap = true}},
-                {&TForm2::Label2, 32, 8, 79, 26, "Наименование работы", Options{.WordWrap = true}},
-                {&TForm2::Label3, 152, 8, 122, 26, "Продолжительность выполнения i-ой работы",
-                 Options{.WordWrap = true}},
-                {&TForm2::Label4, 288, 8, 145, 52,
-                 "Общее число инженеров-программистов, выполняющих i-ую работу, чел(Ri)",
-                 Options{.WordWrap = true}},
-                {&TForm2::Label5, 456, 8, 83, 39, "Трудоемкость разработки ИС, чел-дн(Tpi)",
-                 Options{.WordWrap = true}},
-                {&TForm2::Label6, 8, 72, 6, 13, "1", Options{.WordWrap = true}},
-                {&TForm2::Label7, 8, 136, 6, 13, "2", Options{.WordWrap = true}},
-                {&TForm2::Label8, 8, 192, 6, 13, "3", Options{.WordWrap = true}},
-                {&TForm2::Label9, 8, 240, 6, 13, "4", Options{.WordWrap = true}},
-                {&TForm2::Label10, 8, 272, 6, 13, "5", Options{.WordWrap = true}},
-                {&TForm2::Label11, 8, 304, 6, 13, "6", Options{.WordWrap = true}},
-                {&TForm2::Label12, 8, 336, 6, 13, "7", Options{.WordWrap = true}},
-                {&TForm2::Label13, 8, 376, 6, 13, "8", Options{.WordWrap = true}},
-                {&TForm2::Label14, 8, 408, 6, 13, "9", Options{.WordWrap = true}},
-                {&TForm2::Label15, 8, 448, 12, 13, "10", Options{.WordWrap = true}},
-                {&TForm2::Label16, 32, 56, 105, 52,
-                 "Исследование предметной области и объекта информации", Options{.WordWrap = true}},
-                {&TForm2::Label17, 32, 120, 105, 39, "Постановка задачи, определение требований",
-                 Options{.WordWrap = true}},
-                {&TForm2::Label18, 32, 176, 93, 39, "Проектирование информационного обеспечения",
-                 Options{.WordWrap = true}},
-                {&TForm2::Label19, 32, 224, 85, 39, "Разработка математической модели",
-                 Options{.WordWrap = true}},
-                {&TForm2::Label20, 32, 272, 68, 13, "Создание БД", Options{.WordWrap = true}},
-                {&TForm2::Label21, 32, 304, 68, 13, "Создание ПО", Options{}},
-                {&TForm2::Label22, 32, 328, 103, 26, "Тестирование и отладка программы",
-                 Options{.WordWrap = true}},
-                {&TForm2::Label23, 32, 376, 98, 13, "Графическая часть", Options{.WordWrap = true}},
-                {&TForm2::Label24, 32, 408, 82, 26, "Пояснительная записка",
-                 Options{.WordWrap = true}},
-                {&TForm2::Label25, 32, 446, 42, 16, "Итого:", Options{.FontHeight = 13}},
-                {&TForm2::Label26, 152, 448, 21, 13, Placeholder,
-                 Options{.AccessibleDescription = ResultDescriptions[9]}},
-                {&TForm2::Label27, 296, 448, 6, 13, "1",
-                 Options{.Alignment = Toolkit::TAlignment::taCenter}},
-                {&TForm2::Label28, 456, 72, 21, 13, Placeholder,
-                 Options{.AccessibleDescription = ResultDescriptions[0]}},
-                {&TForm2::Label29, 456, 120, 21, 13, Placeholder,
-                 Options{.AccessibleDescription = ResultDescriptions[1]}},
-                {&TForm2::Label30, 456, 176, 21, 13, Placeholder,
-                 Options{.AccessibleDescription = ResultDescriptions[2]}},
-                {&TForm2::Label31, 456, 232, 21, 13, Placeholder,
-                 Options{.AccessibleDescription = ResultDescriptions[3]}},
-                {&TForm2::Label32, 456, 272, 21, 13, Placeholder,
-                 Options{.AccessibleDescription = ResultDescriptions[4]}},
-                {&TForm2::Label33, 456, 304, 21, 13, Placeholder,
-                 Options{.AccessibleDescription = ResultDescriptions[5]}},
-                {&TForm2::Label34, 456, 336, 21, 13, Placeholder,
-                 Options{.AccessibleDescription = ResultDescriptions[6]}},
-                {&TForm2::Label35, 456, 376, 21, 13, Placeholder,
-                 Options{.AccessibleDescription = ResultDescriptions[7]}},
-                {&TForm2::Label36, 456, 408, 21, 13, Placeholder,
-                 Options{.AccessibleDescription = ResultDescriptions[8]}},
-                {&TForm2::Label37, 456, 448, 21, 13, Placeholder,
-                 Options{.AccessibleDescription = ResultDescriptions[10]}},
-                {&TForm2::Label38, 296, 72, 6, 13, "1", Options{}},
-                {&TForm2::Label39, 296, 120, 6, 13, "1", Options{}},
-                {&TForm2::Label40, 296, 176, 6, 13, "1", Options{}},
-                {&TForm2::Label41, 296, 232, 6, 13, "1", Options{}},
-                {&TForm2::Label42, 296, 272, 6, 13, "1", Options{}},
-                {&TForm2::Label43, 296, 304, 6, 13, "1", Options{}},
-                {&TForm2::Label44, 296, 336, 6, 13, "1", Options{}},
-                {&TForm2::Label45, 296, 376, 6, 13, "1", Options{}},
-                {&TForm2::Label46, 296, 408, 6, 13, "1", Options{}},
-                {&TForm2::Edit1, 152, 72, 121,
-                 21, "", Options{.TabOrder = 0, .AccessibleName = EntryNames[0]}},
-                {&TForm2::Edit2, 152, 120, 121,
-                 21, "", Options{.TabOrder = 1, .AccessibleName = EntryNames[1]}},
-                {&TForm2::Edit3, 152, 176, 121,
-                 21, "", Options{.TabOrder = 2, .AccessibleName = EntryNames[2]}},
-                {&TForm2::Edit4, 152, 232, 121,
-                 21, "", Options{.TabOrder = 3, .AccessibleName = EntryNames[3]}},
-                {&TForm2::Edit5, 152, 272, 121,
-                 21, "", Options{.TabOrder = 4, .AccessibleName = EntryNames[4]}},
-                {&TForm2::Edit6, 152, 304, 121,
-                 21, "", Options{.TabOrder = 5, .AccessibleName = EntryNames[5]}},
-                {&TForm2::Edit7, 152, 336, 121,
-                 21, "", Options{.TabOrder = 6, .AccessibleName = EntryNames[6]}},
-                {&TForm2::Edit8, 152, 376, 121,
-                 21, "", Options{.TabOrder = 7, .AccessibleName = EntryNames[7]}},
-                {&TForm2::Edit9, 152, 408, 121,
-                 21, "", Options{.TabOrder = 8, .AccessibleName = EntryNames[8]}},
-                {&TForm2::Button1, 456, 480, 121, 25, "Расчитать",
-                 Options{.TabOrder = 9, .OnClick = &TForm2::Button1Click}},
-                {&TForm2::RichEdit1, 24, 512, 537, 241,
-                 "", Options{.TabOrder = 10, .Lines = PanelLines}},
-            },
+const Toolkit::TFormLayout<TForm2> Layout{
+    .Caption = "Расчет рудоемкости разработки ИС",
+    .Left = 247,
+    .Top = 123,
+    .Width = 600,
+    .Height = 813,
+    .Controls =
+        {
+            {&TForm2::Label1, 8, 8, 15, 20, "№", Options{.FontHeight = 16, .WordWrap = true}},
+            {&TForm2::Label2, 32, 8, 79, 26, "Наименование работы", Options{.WordWrap = true}},
+            {&TForm2::Label3, 152, 8, 122, 26, "Продолжительность выполнения i-ой работы",
+             Options{.WordWrap = true}},
+            {&TForm2::Label4, 288, 8, 145, 52,
+             "Общее число инженеров-программистов, выполняющих i-ую работу, чел(Ri)",
+             Options{.WordWrap = true}},
+            {&TForm2::Label5, 456, 8, 83, 39, "Трудоемкость разработки ИС, чел-дн(Tpi)",
+             Options{.WordWrap = true}},
+            {&TForm2::Label6, 8, 72, 6, 13, "1", Options{.WordWrap = true}},
+            {&TForm2::Label7, 8, 136, 6, 13, "2", Options{.WordWrap = true}},
+            {&TForm2::Label8, 8, 192, 6, 13, "3", Options{.WordWrap = true}},
+            {&TForm2::Label9, 8, 240, 6, 13, "4", Options{.WordWrap = true}},
+            {&TForm2::Label10, 8, 272, 6, 13, "5", Options{.WordWrap = true}},
+            {&TForm2::Label11, 8, 304, 6, 13, "6", Options{.WordWrap = true}},
+            {&TForm2::Label12, 8, 336, 6, 13, "7", Options{.WordWrap = true}},
+            {&TForm2::Label13, 8, 376, 6, 13, "8", Options{.WordWrap = true}},
+            {&TForm2::Label14, 8, 408, 6, 13, "9", Options{.WordWrap = true}},
+            {&TForm2::Label15, 8, 448, 12, 13, "10", Options{.WordWrap = true}},
+            {&TForm2::Label16, 32, 56, 105, 52,
+             "Исследование предметной области и объекта информации", Options{.WordWrap = true}},
+            {&TForm2::Label17, 32, 120, 105, 39, "Постановка задачи, определение требований",
+             Options{.WordWrap = true}},
+            {&TForm2::Label18, 32, 176, 93, 39, "Проектирование информационного обеспечения",
+             Options{.WordWrap = true}},
+            {&TForm2::Label19, 32, 224, 85, 39, "Разработка математической модели",
+             Options{.WordWrap = true}},
+            {&TForm2::Label20, 32, 272, 68, 13, "Создание БД", Options{.WordWrap = true}},
+            {&TForm2::Label21, 32, 304, 68, 13, "Создание ПО", Options{}},
+            {&TForm2::Label22, 32, 328, 103, 26, "Тестирование и отладка программы",
+             Options{.WordWrap = true}},
+            {&TForm2::Label23, 32, 376, 98, 13, "Графическая часть", Options{.WordWrap = true}},
+            {&TForm2::Label24, 32, 408, 82, 26, "Пояснительная записка", Options{.WordWrap = true}},
+            {&TForm2::Label25, 32, 446, 42, 16, "Итого:", Options{.FontHeight = 13}},
+            {&TForm2::Label26, 152, 448, 21, 13, Placeholder,
+             Options{.AccessibleDescription = "Итого: продолжительность выполнения работ, дней"}},
+            {&TForm2::Label27, 296, 448, 6, 13, "1",
+             Options{.Alignment = Toolkit::TAlignment::taCenter}},
+            {&TForm2::Label28, 456, 72, 21, 13, Placeholder,
+             Options{.AccessibleDescription = LaborDaysDescriptions[0]}},
+            {&TForm2::Label29, 456, 120, 21, 13, Placeholder,
+             Options{.AccessibleDescription = LaborDaysDescriptions[1]}},
+            {&TForm2::Label30, 456, 176, 21, 13, Placeholder,
+             Options{.AccessibleDescription = LaborDaysDescriptions[2]}},
+            {&TForm2::Label31, 456, 232, 21, 13, Placeholder,
+             Options{.AccessibleDescription = LaborDaysDescriptions[3]}},
+            {&TForm2::Label32, 456, 272, 21, 13, Placeholder,
+             Options{.AccessibleDescription = LaborDaysDescriptions[4]}},
+            {&TForm2::Label33, 456, 304, 21, 13, Placeholder,
+             Options{.AccessibleDescription = LaborDaysDescriptions[5]}},
+            {&TForm2::Label34, 456, 336, 21, 13, Placeholder,
+             Options{.AccessibleDescription = LaborDaysDescriptions[6]}},
+            {&TForm2::Label35, 456, 376, 21, 13, Placeholder,
+             Options{.AccessibleDescription = LaborDaysDescriptions[7]}},
+            {&TForm2::Label36, 456, 408, 21, 13, Placeholder,
+             Options{.AccessibleDescription = LaborDaysDescriptions[8]}},
+            {&TForm2::Label37, 456, 448, 21, 13, Placeholder,
+             Options{.AccessibleDescription = "Итого: трудоемкость разработки ИС, чел-дн"}},
+            {&TForm2::Label38, 296, 72, 6, 13, "1", Options{}},
+            {&TForm2::Label39, 296, 120, 6, 13, "1", Options{}},
+            {&TForm2::Label40, 296, 176, 6, 13, "1", Options{}},
+            {&TForm2::Label41, 296, 232, 6, 13, "1", Options{}},
+            {&TForm2::Label42, 296, 272, 6, 13, "1", Options{}},
+            {&TForm2::Label43, 296, 304, 6, 13, "1", Options{}},
+            {&TForm2::Label44, 296, 336, 6, 13, "1", Options{}},
+            {&TForm2::Label45, 296, 376, 6, 13, "1", Options{}},
+            {&TForm2::Label46, 296, 408, 6, 13, "1", Options{}},
+            {&TForm2::Edit1, 152, 72, 121, 21, "",
+             Options{.TabOrder = 0, .AccessibleName = EntryNames[0]}},
+            {&TForm2::Edit2, 152, 120, 121, 21, "",
+             Options{.TabOrder = 1, .AccessibleName = EntryNames[1]}},
+            {&TForm2::Edit3, 152, 176, 121, 21, "",
+             Options{.TabOrder = 2, .AccessibleName = EntryNames[2]}},
+            {&TForm2::Edit4, 152, 232, 121, 21, "",
+             Options{.TabOrder = 3, .AccessibleName = EntryNames[3]}},
+            {&TForm2::Edit5, 152, 272, 121, 21, "",
+             Options{.TabOrder = 4, .AccessibleName = EntryNames[4]}},
+            {&TForm2::Edit6, 152, 304, 121, 21, "",
+             Options{.TabOrder = 5, .AccessibleName = EntryNames[5]}},
+            {&TForm2::Edit7, 152, 336, 121,
+             21, "", Options{.TabOrder = 6, .AccessibleName = EntryNames[6]}},
+            {&TForm2::Edit8, 152, 376, 121,
+             21, "", Options{.TabOrder = 7, .AccessibleName = EntryNames[7]}},
+            {&TForm2::Edit9, 152, 408, 121,
+             21, "", Options{.TabOrder = 8, .AccessibleName = EntryNames[8]}},
+            {&TForm2::Button1, 456, 480, 121, 25, "Расчитать",
+             Options{.TabOrder = 9, .OnClick = &TForm2::Button1Click}},
+            {&TForm2::RichEdit1, 24, 512, 537, 241,
+             "", Options{.TabOrder = 10, .Lines = PanelLines}},
+        },
 };
-
-// 32-bit signed arithmetic that wraps around: the sums and products are
-// formed modulo 2^32 and taken back into the signed range.
-std::int32_t WrappingSum(const Rows<std::int32_t>& values)
-{
-    std::uint32_t sum = 0;
-    for (int row = 1; row <= WorkCount; ++row) sum += static_cast<std::uint32_t>(values[row]);
-    return static_cast<std::int32_t>(sum);
-}
-
-std::int32_t WrappingProduct(std::int32_t a, std::int32_t b)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
 
 std::string ShownAsReal(std::int32_t value)
 {
@@ -201,26 +171,26 @@ TForm2::TForm2()
 // earlier ones stored and nothing after it changed.
 void TForm2::Button1Click()
 {
-    const std::array<Toolkit::TEdit*, WorkCount> durations = {Edit1, Edit2, Edit3, Edit4, Edit5,
-                                                              Edit6, Edit7, Edit8, Edit9};
-    const std::array<Toolkit::TLabel*, WorkCount> laborIntensities = {
-        Label28, Label29, Label30, Label31, Label32, Label33, Label34, Label35, Label36};
+    const Rows<Toolkit::TEdit*> durations{
+        {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}};
+    const Rows<Toolkit::TLabel*> laborIntensities{
+        {Label28, Label29, Label30, Label31, Label32, Label33, Label34, Label35, Label36}};
 
     for (int row = 1; row <= WorkCount; ++row) {
-        LaborData.WorkDays[row] = Numbers::ParseInteger(durations[row - 1]->Text());
+        LaborData.WorkDays[row] = Numbers::ParseInteger(durations[row]->Text());
     }
-    LaborData.WorkDaysTotal = WrappingSum(LaborData.WorkDays);
+    LaborData.WorkDaysTotal = LaborFormulas::WrappingSum(LaborData.WorkDays);
     Label26->SetCaption(Numbers::FormatInteger(LaborData.WorkDaysTotal));
 
-    LaborData.EngineerCount = 1;
+    LaborData.EngineerCount = LaborFormulas::EngineerCount;
     for (int row = 1; row <= WorkCount; ++row) {
         LaborData.LaborDays[row] =
-            WrappingProduct(LaborData.WorkDays[row], LaborData.EngineerCount);
+            LaborFormulas::LaborDaysOf(LaborData.WorkDays[row], LaborData.EngineerCount);
     }
-    LaborData.LaborDaysTotal = WrappingSum(LaborData.LaborDays);
+    LaborData.LaborDaysTotal = LaborFormulas::WrappingSum(LaborData.LaborDays);
 
     for (int row = 1; row <= WorkCount; ++row) {
-        laborIntensities[row - 1]->SetCaption(ShownAsReal(LaborData.LaborDays[row]));
+        laborIntensities[row]->SetCaption(ShownAsReal(LaborData.LaborDays[row]));
     }
     Label37->SetCaption(ShownAsReal(LaborData.LaborDaysTotal));
 }

@@ -1,21 +1,9 @@
 // Section 1: the labor intensity of the nine works of the development.
 #pragma once
 
-#include "units/Rows.h"
+#include "units/LaborFormulas.h"
 
 #include "toolkit/Toolkit.h"
-
-#include <cstdint>
-
-struct TLaborData {
-    Rows<std::int32_t> WorkDays;  // ti, as typed
-    std::int32_t WorkDaysTotal;
-    std::int32_t EngineerCount;    // Ri, one value for every work
-    Rows<std::int32_t> LaborDays;  // Tpi = ti * Ri, man-days
-    std::int32_t LaborDaysTotal;
-
-    friend bool operator==(const TLaborData&, const TLaborData&) = default;
-};
 
 extern TLaborData LaborData;
 

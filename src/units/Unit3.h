@@ -1,24 +1,9 @@
 // Section 2: the base salary of the engineers for each of the nine works.
 #pragma once
 
-#include "units/Rows.h"
+#include "units/SalaryFormulas.h"
 
 #include "toolkit/Toolkit.h"
-
-struct TSalaryData {
-    Rows<double> MonthlySalary;
-    double MonthlySalaryTotal;
-    Rows<double> DailyRate;
-    double DailyRateTotal;
-    Rows<double> TimePay;
-    double TimePayTotal;
-    Rows<double> Bonus;
-    double BonusTotal;
-    Rows<double> BaseSalary;
-    double BaseSalaryTotal;
-
-    friend bool operator==(const TSalaryData&, const TSalaryData&) = default;
-};
 
 extern TSalaryData SalaryData;
 

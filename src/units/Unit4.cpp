@@ -2,20 +2,15 @@
 
 #include "units/Unit2.h"
 #include "units/Unit3.h"
+#include "units/UnitCommon.h"
 
-#include "numbers/Numbers.h"
-
-#include <cstdint>
+#include <string_view>
+#include <vector>
 
 TCostData CostData{};
 TForm4* Form4 = nullptr;
 
 namespace {
-
-using Numbers::Extended;
-using Toolkit::TFormLayout;
-
-constexpr std::string_view Placeholder = "-------";
 
 // The panel beside the table. Line 19's "t" is the Latin small letter t.
 const std::vector<std::string_view> PanelLines = {
@@ -50,11 +45,10 @@ const std::vector<std::string_view> PanelLines = {
     "Нр=Зо*110% / 100%                   (3.5)",
 };
 
-// Every row names its options type: GCC 12 fails on the options' default member
-// initializer when a row inside this list leaves them out.
 using Options = Toolkit::TControlOptions<TForm4>;
 
-const TFormLayout<TForm4> Layout = {
+// Creation order.
+const Toolkit::TFormLayout<TForm4> Layout{
     .Caption = "Расчет затрат на проведение работы",
     .Left = 292,
     .Top = 221,
@@ -98,38 +92,13 @@ const TFormLayout<TForm4> Layout = {
              Options{.AccessibleDescription = "Сума, руб: Итого, себестоимость разработки"}},
             {&TForm4::Button1, 200, 320, 89, 25, "Расчитать",
              Options{.TabOrder = 0, .OnClick = &TForm4::Button1Click}},
-            {&TForm4::RichEdit1, 312, 8, 473, 401, {}, Options{.TabOrder = 1, .Lines = PanelLines}},
+            {&TForm4::RichEdit1, 312, 8, 473, 401, "", Options{.TabOrder = 1, .Lines = PanelLines}},
             {&TForm4::Label4, 16, 320, 69, 26, "Стоимость 1кВт/час, руб",
              Options{.WordWrap = true}},
-            {&TForm4::Edit1,
-             96,
-             328,
-             41,
-             21,
-             {},
+            {&TForm4::Edit1, 96, 328, 41, 21, "",
              Options{.TabOrder = 2, .AccessibleName = "Стоимость 1кВт/час, руб"}},
         },
 };
-
-// 0.2, 0.26 and 1.1 as the nearest extended values; the power drawn is a
-// single-precision constant.
-constexpr Extended ExtraSalaryShare = 0.2L;
-constexpr Extended SocialInsuranceShare = 0.26L;
-constexpr Extended OverheadShare = 1.1L;
-constexpr float KilowattsDrawn = 0.25f;
-constexpr double WorkstationDepreciation = 2500.0;
-
-// Eight machine hours a day, as a three-bit shift of the 32-bit total. A
-// total beyond ±2^28 wraps around, as 32-bit arithmetic does.
-Extended MachineHours(std::int32_t workDaysTotal)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(workDaysTotal) << 3);
-}
-
-void ShowRounded(Toolkit::TLabel* label, double value)
-{
-    label->SetCaption(Numbers::FormatRounded(value));
-}
 
 }  // namespace
 
@@ -138,19 +107,19 @@ TForm4::TForm4()
     CreateFromLayout(Layout);
 }
 
+// Each row is stored before the next is computed and all six are shown before
+// the total is formed, so a fault leaves the earlier steps done.
 void TForm4::Button1Click()
 {
-    using namespace Numbers;
+    using namespace CostFormulas;
     const double baseSalary = SalaryData.BaseSalaryTotal;
 
-    CostData.PowerPrice = StoreDouble(ParseReal(Edit1->Text()));
-    CostData.ExtraSalary = StoreDouble(Mul(ExtraSalaryShare, baseSalary));
-    CostData.SocialInsurance =
-        StoreDouble(Mul(Add(baseSalary, CostData.ExtraSalary), SocialInsuranceShare));
-    CostData.PowerCost = StoreDouble(
-        Mul(Mul(MachineHours(LaborData.WorkDaysTotal), KilowattsDrawn), CostData.PowerPrice));
+    CostData.PowerPrice = PowerPriceOf(Edit1->Text());
+    CostData.ExtraSalary = ExtraSalaryOf(baseSalary);
+    CostData.SocialInsurance = SocialInsuranceOf(baseSalary, CostData.ExtraSalary);
+    CostData.PowerCost = PowerCostOf(LaborData.WorkDaysTotal, CostData.PowerPrice);
     CostData.Depreciation = WorkstationDepreciation;
-    CostData.Overhead = StoreDouble(Mul(OverheadShare, baseSalary));
+    CostData.Overhead = OverheadOf(baseSalary);
 
     ShowRounded(Label32, baseSalary);
     ShowRounded(Label33, CostData.ExtraSalary);
@@ -159,12 +128,7 @@ void TForm4::Button1Click()
     ShowRounded(Label36, CostData.Depreciation);
     ShowRounded(Label37, CostData.Overhead);
 
-    Extended total = baseSalary;
-    total = Add(total, CostData.ExtraSalary);
-    total = Add(total, CostData.SocialInsurance);
-    total = Add(total, CostData.PowerCost);
-    total = Add(total, CostData.Depreciation);
-    total = Add(total, CostData.Overhead);
-    CostData.CostTotal = StoreDouble(total);
+    CostData.CostTotal = TotalOf({baseSalary, CostData.ExtraSalary, CostData.SocialInsurance,
+                                  CostData.PowerCost, CostData.Depreciation, CostData.Overhead});
     ShowRounded(Label38, CostData.CostTotal);
 }

@@ -2,19 +2,9 @@
 // of the works and the price of electricity.
 #pragma once
 
+#include "units/CostFormulas.h"
+
 #include "toolkit/Toolkit.h"
-
-struct TCostData {
-    double ExtraSalary;
-    double SocialInsurance;
-    double PowerCost;
-    double Depreciation;
-    double Overhead;
-    double CostTotal;
-    double PowerPrice;
-
-    friend bool operator==(const TCostData&, const TCostData&) = default;
-};
 
 extern TCostData CostData;
 

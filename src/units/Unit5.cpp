@@ -3,20 +3,16 @@
 #include "units/Unit2.h"
 #include "units/Unit3.h"
 #include "units/Unit4.h"
+#include "units/UnitCommon.h"
 
-#include "numbers/Numbers.h"
-
-#include <cstdint>
+#include <string_view>
+#include <vector>
 
 TOldCostData OldCostData{};
 TForm5* Form5 = nullptr;
 
 namespace {
 
-using Numbers::Extended;
-using Toolkit::TFormLayout;
-
-constexpr std::string_view RowPlaceholder = "-------";
 constexpr std::string_view TotalPlaceholder = "------------";  // twelve hyphens
 
 // The panel beside the table. Line 38's "t" is the Latin small letter t;
@@ -72,11 +68,10 @@ const std::vector<std::string_view> PanelLines = {
     "НРУ=ЗОУ*110% / 100%            (4.7)",
 };
 
-// Every row names its options type: GCC 12 fails on the options' default member
-// initializer when a row inside this list leaves them out.
 using Options = Toolkit::TControlOptions<TForm5>;
 
-const TFormLayout<TForm5> Layout = {
+// Creation order.
+const Toolkit::TFormLayout<TForm5> Layout{
     .Caption =
         "Расчет затрат на проведение работ при использовании устаревшего программного продукта",
     .Left = 256,
@@ -105,24 +100,24 @@ const TFormLayout<TForm5> Layout = {
             {&TForm5::Label21, 48, 256, 104, 13, "Накладные расходы", Options{}},
             {&TForm5::Label22, 48, 288, 33, 13, "Итого:", Options{.WordWrap = true}},
             {&TForm5::Label3, 200, 8, 49, 13, "Сума, руб", Options{.WordWrap = true}},
-            {&TForm5::Label32, 200, 48, 21, 13, RowPlaceholder,
+            {&TForm5::Label32, 200, 48, 21, 13, Placeholder,
              Options{.AccessibleDescription =
                          "Сума, руб: Основная ЗП с устаревшим программным продуктом"}},
-            {&TForm5::Label33, 200, 80, 21, 13, RowPlaceholder,
+            {&TForm5::Label33, 200, 80, 21, 13, Placeholder,
              Options{.AccessibleDescription =
                          "Сума, руб: Дополнительная ЗП с устаревшим программным продуктом"}},
-            {&TForm5::Label34, 200, 136, 21, 13, RowPlaceholder,
+            {&TForm5::Label34, 200, 136, 21, 13, Placeholder,
              Options{
                  .AccessibleDescription =
                      "Сума, руб: Отчисление на социальное страхование с устаревшим программным продуктом"}},
-            {&TForm5::Label35, 200, 184, 21, 13, RowPlaceholder,
+            {&TForm5::Label35, 200, 184, 21, 13, Placeholder,
              Options{
                  .AccessibleDescription =
                      "Сума, руб: Затраты на электроэнергию с устаревшим программным продуктом"}},
-            {&TForm5::Label36, 200, 220, 21, 13, RowPlaceholder,
+            {&TForm5::Label36, 200, 220, 21, 13, Placeholder,
              Options{.AccessibleDescription =
                          "Сума, руб: Затраты на амортизацию с устаревшим программным продуктом"}},
-            {&TForm5::Label37, 200, 255, 21, 13, RowPlaceholder,
+            {&TForm5::Label37, 200, 255, 21, 13, Placeholder,
              Options{.AccessibleDescription =
                          "Сума, руб: Накладные расходы с устаревшим программным продуктом"}},
             {&TForm5::Label38, 200, 288, 36, 13, TotalPlaceholder,
@@ -130,40 +125,12 @@ const TFormLayout<TForm5> Layout = {
                          "Сума, руб: Итого с устаревшим программным продуктом"}},
             {&TForm5::Button1, 200, 368, 89, 25, "Расчитать",
              Options{.TabOrder = 0, .OnClick = &TForm5::Button1Click}},
-            {&TForm5::RichEdit1, 304, 8, 497, 641, {}, Options{.TabOrder = 1, .Lines = PanelLines}},
+            {&TForm5::RichEdit1, 304, 8, 497, 641, "", Options{.TabOrder = 1, .Lines = PanelLines}},
             {&TForm5::Label4, 24, 328, 77, 13, "ЕЭ = ЗСТ-ЗН = ", Options{}},
-            {&TForm5::Label5,
-             104,
-             328,
-             3,
-             13,
-             {},
+            {&TForm5::Label5, 104, 328, 3, 13, "",
              Options{.AccessibleDescription = "Экономия эксплуатационных расходов ЕЭ, руб"}},
         },
 };
-
-// The base salary doubles; 2 is a single-precision constant. 0.2 (the share
-// of the additional salary and the kilowatts drawn alike), 0.26, 1.1 and the
-// fixed price of a kilowatt-hour are the nearest extended values.
-constexpr float SalaryFactor = 2.0f;
-constexpr Extended ExtraSalaryShare = 0.2L;
-constexpr Extended KilowattsDrawn = 0.2L;
-constexpr Extended SocialInsuranceShare = 0.26L;
-constexpr Extended OverheadShare = 1.1L;
-constexpr Extended KilowattHourPrice = 1.96L;
-constexpr double WorkstationDepreciation = 1500.0;
-
-// Eight machine hours a day, as a three-bit shift of the 32-bit total. A
-// total beyond ±2^28 wraps around, as 32-bit arithmetic does.
-Extended MachineHours(std::int32_t workDaysTotal)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(workDaysTotal) << 3);
-}
-
-void ShowRounded(Toolkit::TLabel* label, double value)
-{
-    label->SetCaption(Numbers::FormatRounded(value));
-}
 
 }  // namespace
 
@@ -172,19 +139,19 @@ TForm5::TForm5()
     CreateFromLayout(Layout);
 }
 
+// The same order as the development cost's: each row stored before the next
+// is computed, the six shown, then the total, then the savings.
 void TForm5::Button1Click()
 {
-    using namespace Numbers;
+    using namespace OldCostFormulas;
     TOldCostData& d = OldCostData;
 
-    d.OldBaseSalary = StoreDouble(Mul(SalaryData.BaseSalaryTotal, SalaryFactor));
-    d.OldExtraSalary = StoreDouble(Mul(ExtraSalaryShare, d.OldBaseSalary));
-    d.OldSocialInsurance =
-        StoreDouble(Mul(Add(d.OldBaseSalary, d.OldExtraSalary), SocialInsuranceShare));
-    d.OldPowerCost = StoreDouble(
-        Mul(Mul(MachineHours(LaborData.WorkDaysTotal), KilowattsDrawn), KilowattHourPrice));
+    d.OldBaseSalary = OldBaseSalaryOf(SalaryData.BaseSalaryTotal);
+    d.OldExtraSalary = CostFormulas::ExtraSalaryOf(d.OldBaseSalary);
+    d.OldSocialInsurance = CostFormulas::SocialInsuranceOf(d.OldBaseSalary, d.OldExtraSalary);
+    d.OldPowerCost = OldPowerCostOf(LaborData.WorkDaysTotal);
     d.OldDepreciation = WorkstationDepreciation;
-    d.OldOverhead = StoreDouble(Mul(OverheadShare, d.OldBaseSalary));
+    d.OldOverhead = CostFormulas::OverheadOf(d.OldBaseSalary);
 
     ShowRounded(Label32, d.OldBaseSalary);
     ShowRounded(Label33, d.OldExtraSalary);
@@ -193,15 +160,10 @@ void TForm5::Button1Click()
     ShowRounded(Label36, d.OldDepreciation);
     ShowRounded(Label37, d.OldOverhead);
 
-    Extended total = d.OldBaseSalary;
-    total = Add(total, d.OldExtraSalary);
-    total = Add(total, d.OldSocialInsurance);
-    total = Add(total, d.OldPowerCost);
-    total = Add(total, d.OldDepreciation);
-    total = Add(total, d.OldOverhead);
-    d.OldCostTotal = StoreDouble(total);
+    d.OldCostTotal = CostFormulas::TotalOf({d.OldBaseSalary, d.OldExtraSalary, d.OldSocialInsurance,
+                                            d.OldPowerCost, d.OldDepreciation, d.OldOverhead});
     ShowRounded(Label38, d.OldCostTotal);
 
-    d.Savings = StoreDouble(Sub(d.OldCostTotal, CostData.CostTotal));
+    d.Savings = SavingsOf(d.OldCostTotal, CostData.CostTotal);
     ShowRounded(Label5, d.Savings);
 }

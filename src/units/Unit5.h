@@ -2,20 +2,9 @@
 // savings against the development cost.
 #pragma once
 
+#include "units/OldCostFormulas.h"
+
 #include "toolkit/Toolkit.h"
-
-struct TOldCostData {
-    double OldBaseSalary;
-    double OldExtraSalary;
-    double OldSocialInsurance;
-    double OldPowerCost;
-    double OldDepreciation;
-    double OldOverhead;
-    double Savings;
-    double OldCostTotal;
-
-    friend bool operator==(const TOldCostData&, const TOldCostData&) = default;
-};
 
 extern TOldCostData OldCostData;
 

@@ -5,12 +5,13 @@
 
 #include "numbers/Numbers.h"
 
+#include <string_view>
+#include <vector>
+
 TPaybackData PaybackData{};
 TForm6* Form6 = nullptr;
 
 namespace {
-
-using Toolkit::TFormLayout;
 
 const std::vector<std::string_view> PanelLines = {
     "Обобщающим показателем экономической эффективности является срок",
@@ -27,13 +28,10 @@ const std::vector<std::string_view> PanelLines = {
     "программы.",
 };
 
-// The caption before the period begins with the Latin capital O and has the
-// digit three before "н"; its formula in the panel is all Cyrillic.
-// Every row names its options type: GCC 12 fails on the options' default member
-// initializer when a row inside this list leaves them out.
 using Options = Toolkit::TControlOptions<TForm6>;
 
-const TFormLayout<TForm6> Layout = {
+// Creation order.
+const Toolkit::TFormLayout<TForm6> Layout{
     .Caption = "Расчет срока окупаемости",
     .Left = 317,
     .Top = 311,
@@ -41,15 +39,13 @@ const TFormLayout<TForm6> Layout = {
     .Height = 497,
     .Controls =
         {
+            // The caption before the period begins with the Latin capital O and
+            // has the digit three before "н"; its formula in the panel is all
+            // Cyrillic.
             {&TForm6::Label1, 16, 192, 68, 13, "O = 3\u043D / \u0415\u044D = ", Options{}},
-            {&TForm6::Label2,
-             88,
-             192,
-             3,
-             13,
-             {},
+            {&TForm6::Label2, 88, 192, 3, 13, "",
              Options{.AccessibleDescription = "Срок окупаемости О = Зн / ЕЭ, лет"}},
-            {&TForm6::RichEdit1, 16, 8, 481, 169, {}, Options{.TabOrder = 0, .Lines = PanelLines}},
+            {&TForm6::RichEdit1, 16, 8, 481, 169, "", Options{.TabOrder = 0, .Lines = PanelLines}},
         },
     .OnShow = &TForm6::FormShow,
 };
@@ -63,7 +59,7 @@ TForm6::TForm6()
 
 void TForm6::FormShow()
 {
-    using namespace Numbers;
-    PaybackData.PaybackPeriod = StoreDouble(Div(CostData.CostTotal, OldCostData.Savings));
-    Label2->SetCaption(FormatReal(PaybackData.PaybackPeriod));
+    PaybackData.PaybackPeriod =
+        PaybackFormulas::PaybackPeriodOf(CostData.CostTotal, OldCostData.Savings);
+    Label2->SetCaption(Numbers::FormatReal(PaybackData.PaybackPeriod));
 }

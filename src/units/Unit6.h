@@ -2,13 +2,9 @@
 // worked out every time the window is shown.
 #pragma once
 
+#include "units/PaybackFormulas.h"
+
 #include "toolkit/Toolkit.h"
-
-struct TPaybackData {
-    double PaybackPeriod;
-
-    friend bool operator==(const TPaybackData&, const TPaybackData&) = default;
-};
 
 extern TPaybackData PaybackData;
 

@@ -7,18 +7,22 @@
 #include "units/Unit4.h"
 #include "units/Unit5.h"
 #include "units/Unit6.h"
+#include "units/UnitCommon.h"
 
 #include "support/WidgetTest.h"
 
 #include <QApplication>
 #include <QObject>
 #include <QSet>
+#include <QStringList>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
-// A result label shows this until its first calculation.
-const QString Placeholder = QStringLiteral("-------");
+const QString PlaceholderText =
+    QString::fromUtf8(Placeholder.data(), static_cast<qsizetype>(Placeholder.size()));
 
 template <class T>
 QList<T*> Controls(Toolkit::TForm* form)
@@ -26,12 +30,37 @@ QList<T*> Controls(Toolkit::TForm* form)
     return form->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// A result shows nothing yet before its first calculation: a run of hyphens,
+// or nothing at all for a result shown beside its formula. Every caption has
+// words or digits.
+bool ShowsNoResultYet(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'-'; });
+}
+
 QList<Toolkit::TLabel*> ResultLabels(Toolkit::TForm* form)
 {
     QList<Toolkit::TLabel*> results;
     for (Toolkit::TLabel* label : Controls<Toolkit::TLabel>(form))
-        if (label->text() == Placeholder) results << label;
+        if (ShowsNoResultYet(label->text())) results << label;
     return results;
+}
+
+QList<Toolkit::TLabel*> DescribedLabels(Toolkit::TForm* form)
+{
+    QList<Toolkit::TLabel*> described;
+    for (Toolkit::TLabel* label : Controls<Toolkit::TLabel>(form))
+        if (!label->accessibleDescription().isEmpty()) described << label;
+    return described;
+}
+
+// Where the labels stand, to name them in a failure.
+QStringList Positions(const QList<Toolkit::TLabel*>& labels)
+{
+    QStringList positions;
+    for (const Toolkit::TLabel* label : labels)
+        positions << QStringLiteral("(%1, %2)").arg(label->x()).arg(label->y());
+    return positions;
 }
 
 }  // namespace
@@ -49,15 +78,17 @@ private slots:
         Toolkit::Application->CreateForm(Form6);
     }
 
+    // Each section's entry fields and result labels, counted on its layout.
     void sections_data()
     {
         QTest::addColumn<Toolkit::TForm*>("form");
         QTest::addColumn<int>("fields");
-        QTest::newRow("labor intensity") << static_cast<Toolkit::TForm*>(Form2) << 9;
-        QTest::newRow("base salary") << static_cast<Toolkit::TForm*>(Form3) << 18;
-        QTest::newRow("development cost") << static_cast<Toolkit::TForm*>(Form4) << -1;
-        QTest::newRow("old-software cost") << static_cast<Toolkit::TForm*>(Form5) << -1;
-        QTest::newRow("payback") << static_cast<Toolkit::TForm*>(Form6) << -1;
+        QTest::addColumn<int>("results");
+        QTest::newRow("labor intensity") << static_cast<Toolkit::TForm*>(Form2) << 9 << 11;
+        QTest::newRow("base salary") << static_cast<Toolkit::TForm*>(Form3) << 18 << 51;
+        QTest::newRow("development cost") << static_cast<Toolkit::TForm*>(Form4) << 1 << 7;
+        QTest::newRow("old-software cost") << static_cast<Toolkit::TForm*>(Form5) << 0 << 8;
+        QTest::newRow("payback") << static_cast<Toolkit::TForm*>(Form6) << 0 << 1;
     }
 
     // Names are what a screen reader announces on entering a field; two alike
@@ -68,7 +99,7 @@ private slots:
         QFETCH(Toolkit::TForm*, form);
         QFETCH(int, fields);
         const auto edits = Controls<Toolkit::TEdit>(form);
-        if (fields >= 0) QCOMPARE(edits.size(), fields);
+        QCOMPARE(edits.size(), fields);
         QSet<QString> names;
         for (Toolkit::TEdit* edit : edits) {
             QVERIFY2(!edit->accessibleName().isEmpty(), qPrintable(edit->objectName()));
@@ -77,19 +108,22 @@ private slots:
         }
     }
 
+    // A screen reader reads a result's description with its value; a caption
+    // is read as it stands and carries none.
     void everyResultIsDescribedAndTakesNoFocus_data() { sections_data(); }
     void everyResultIsDescribedAndTakesNoFocus()
     {
         QFETCH(Toolkit::TForm*, form);
-        const auto results = ResultLabels(form);
-        if (form != Form6) QVERIFY(!results.isEmpty());
+        QFETCH(int, results);
+        const auto shown = ResultLabels(form);
+        QCOMPARE(shown.size(), results);
+        QCOMPARE(Positions(DescribedLabels(form)), Positions(shown));
         QSet<QString> descriptions;
-        for (Toolkit::TLabel* label : results) {
+        for (Toolkit::TLabel* label : shown) {
             const QString d = label->accessibleDescription();
-            QVERIFY2(!d.isEmpty(), "a result label without a description");
             QVERIFY2(!descriptions.contains(d), qPrintable(d));
             descriptions.insert(d);
-            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            QVERIFY2(label->focusPolicy() == Qt::NoFocus, qPrintable(d));
         }
     }
 
@@ -124,7 +158,7 @@ private slots:
         QTest::mouseRelease(total, Qt::LeftButton, Qt::NoModifier,
                             QPoint(total->width() - 1, middle));
         QVERIFY(total->hasSelectedText());
-        QVERIFY(Placeholder.startsWith(total->selectedText()));
+        QVERIFY(PlaceholderText.startsWith(total->selectedText()));
         QCOMPARE(QApplication::focusWidget(), Form3->Edit10);
         QCOMPARE(total->focusPolicy(), Qt::NoFocus);
         QVERIFY(!total->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));

@@ -1,10 +1,11 @@
 // The floating-point environment, the checked arithmetic and its faults,
 // RoundHalfEven and the store into a double.
-#include "ExtendedBits.h"
+#include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
 #include <cstdint>
 #include <fpu_control.h>
@@ -15,16 +16,20 @@
 namespace {
 
 using Numbers::Extended;
-using TestSupport::BitsOf;
-using TestSupport::FromBits;
+using Numbers::ExtendedBits;
+
+std::string BitsOf(Extended x)
+{
+    return ExtendedBits::Of(x).Hex();
+}
 
 enum class Fault { None, Invalid, ZeroDivide, Overflow };
 
-const Extended Max = FromBits(0x7ffe, 0xffffffffffffffff);
-const Extended SmallestSubnormal = FromBits(0x0000, 0x0000000000000001);
-const Extended Infinity = FromBits(0x7fff, 0x8000000000000000);
-const Extended QuietNaN = FromBits(0x7fff, 0xc000000000000000);
-const Extended SignallingNaN = FromBits(0x7fff, 0x8000000000000001);
+const Extended Max = ExtendedBits(0x7ffe, 0xffffffffffffffff).Value();
+const Extended SmallestSubnormal = ExtendedBits(0x0000, 0x0000000000000001).Value();
+const Extended Infinity = ExtendedBits(0x7fff, 0x8000000000000000).Value();
+const Extended QuietNaN = ExtendedBits(0x7fff, 0xc000000000000000).Value();
+const Extended SignallingNaN = ExtendedBits(0x7fff, 0x8000000000000001).Value();
 
 // Runs `operation`, expecting either a result with the given bits or the fault.
 template <typename Operation>
@@ -33,7 +38,9 @@ void ExpectOutcome(Operation operation, Fault fault, const std::string& bits = {
     try {
         const auto result = operation();
         EXPECT_EQ(fault, Fault::None) << "no fault raised; result " << BitsOf(result);
-        if (fault == Fault::None) EXPECT_EQ(BitsOf(result), bits);
+        if (fault == Fault::None) {
+            EXPECT_EQ(BitsOf(result), bits);
+        }
     } catch (const Numbers::EInvalidOp& e) {
         EXPECT_EQ(fault, Fault::Invalid) << e.what();
     } catch (const Numbers::EZeroDivide& e) {
@@ -152,7 +159,7 @@ TEST_F(ArithmeticTest, RoundHalfEven)
         {0x1.0000000000000002p-1L, 1},       // just above
         {0x1p52L + 0.5L, 4503599627370496},  // halfway in extended, not in double
         {0x1p53L + 1.0L, 9007199254740993},  // not a double
-        {FromBits(0x0000, 1), 0},
+        {ExtendedBits(0x0000, 1).Value(), 0},
         {-0x1p63L, Min64},
         {-0x1.fffffffffffffffep62L, Min64},        // -(2^63 - 0.5): ties to the even -2^63
         {0x1.fffffffffffffffcp62L, Max64},         // 2^63 - 1
@@ -183,37 +190,38 @@ TEST_F(ArithmeticTest, StoreDouble)
     struct Case {
         const char* what;
         Extended x;
-        const char* bits;  // nullptr: overflow
+        std::optional<std::uint64_t> bits;  // none: overflow
     };
     const Case cases[] = {
-        {"1.5", 1.5L, "3ff8000000000000"},
-        {"0.1 in extended", FromBits(0x3ffb, 0xcccccccccccccccd), "3fb999999999999a"},
-        {"-0", -0.0L, "8000000000000000"},
-        {"largest double", FromBits(0x43fe, 0xfffffffffffff800), "7fefffffffffffff"},
-        {"just below its rounding boundary", FromBits(0x43fe, 0xfffffffffffffbff),
-         "7fefffffffffffff"},
-        {"on its rounding boundary", FromBits(0x43fe, 0xfffffffffffffc00), nullptr},
-        {"1E400", FromBits(0x452f, 0xda763fc8cb9ff9e6), nullptr},
-        {"-1E400", FromBits(0xc52f, 0xda763fc8cb9ff9e6), nullptr},
-        {"largest extended", Max, nullptr},
-        {"1E-400", FromBits(0x3ace, 0x95fe7e07c91efafa), "0000000000000000"},
-        {"-1E-400", FromBits(0xbace, 0x95fe7e07c91efafa), "8000000000000000"},
-        {"2^-1074", 0x1p-1074L, "0000000000000001"},
-        {"2^-1075, a tie", 0x1p-1075L, "0000000000000000"},
-        {"just above 2^-1075", 0x1.0000000000000002p-1075L, "0000000000000001"},
-        {"3 * 2^-1075, a tie", 0x1.8p-1074L, "0000000000000002"},
-        {"extended subnormal", SmallestSubnormal, "0000000000000000"},
+        {"1.5", 1.5L, 0x3ff8000000000000u},
+        {"0.1 in extended", ExtendedBits(0x3ffb, 0xcccccccccccccccd).Value(), 0x3fb999999999999au},
+        {"-0", -0.0L, 0x8000000000000000u},
+        {"largest double", ExtendedBits(0x43fe, 0xfffffffffffff800).Value(), 0x7fefffffffffffffu},
+        {"just below its rounding boundary", ExtendedBits(0x43fe, 0xfffffffffffffbff).Value(),
+         0x7fefffffffffffffu},
+        {"on its rounding boundary", ExtendedBits(0x43fe, 0xfffffffffffffc00).Value(),
+         std::nullopt},
+        {"1E400", ExtendedBits(0x452f, 0xda763fc8cb9ff9e6).Value(), std::nullopt},
+        {"-1E400", ExtendedBits(0xc52f, 0xda763fc8cb9ff9e6).Value(), std::nullopt},
+        {"largest extended", Max, std::nullopt},
+        {"1E-400", ExtendedBits(0x3ace, 0x95fe7e07c91efafa).Value(), 0x0000000000000000u},
+        {"-1E-400", ExtendedBits(0xbace, 0x95fe7e07c91efafa).Value(), 0x8000000000000000u},
+        {"2^-1074", 0x1p-1074L, 0x0000000000000001u},
+        {"2^-1075, a tie", 0x1p-1075L, 0x0000000000000000u},
+        {"just above 2^-1075", 0x1.0000000000000002p-1075L, 0x0000000000000001u},
+        {"3 * 2^-1075, a tie", 0x1.8p-1074L, 0x0000000000000002u},
+        {"extended subnormal", SmallestSubnormal, 0x0000000000000000u},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         double stored = 7.0;
         try {
             stored = Numbers::StoreDouble(c.x);
-            ASSERT_NE(c.bits, nullptr) << "stored " << BitsOf(stored);
-            EXPECT_EQ(BitsOf(stored), c.bits);
+            ASSERT_TRUE(c.bits) << "stored " << stored;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(stored), *c.bits);
             EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
         } catch (const Numbers::EOverflow& e) {
-            EXPECT_EQ(c.bits, nullptr);
+            EXPECT_FALSE(c.bits);
             EXPECT_STREQ(e.what(), "Floating point overflow");
             EXPECT_EQ(stored, 7.0);  // the double keeps its value
             EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);

@@ -1,7 +1,7 @@
 // The exact products and comparisons with powers of ten that ParseReal and
 // FormatReal use far from 1.
-#include "numbers/ExactScaling.h"
-#include "ExtendedBits.h"
+#include "numbers/internal/ExactScaling.h"
+#include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +12,15 @@
 
 namespace {
 
+using Numbers::ExtendedBits;
 using Numbers::Exact::CompareWithPowerOfTen;
 using Numbers::Exact::ScaleByPowerOfTen;
 using Numbers::Exact::Scaled;
-using TestSupport::BitsOf;
+
+std::string BitsOf(long double x)
+{
+    return ExtendedBits::Of(x).Hex();
+}
 
 // Where 10^n is exact, one multiplication or division of the x87 unit gives
 // the product rounded once: the exact arithmetic must give the same bits.

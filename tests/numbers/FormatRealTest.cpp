@@ -1,6 +1,6 @@
 // FormatReal and FormatRounded: the digits, the two roundings, the layout and
 // the separator.
-#include "ExtendedBits.h"
+#include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +14,13 @@
 namespace {
 
 using Numbers::Extended;
+using Numbers::ExtendedBits;
 using Numbers::FormatReal;
-using TestSupport::BitsOf;
-using TestSupport::FromBits;
+
+std::string BitsOf(Extended x)
+{
+    return ExtendedBits::Of(x).Hex();
+}
 
 struct FormatCase {
     Extended x;
@@ -62,21 +66,21 @@ TEST_F(FormatRealTest, DoublesAsTheSectionsShowThem)
 
 TEST_F(FormatRealTest, FixedNotationFrom0Point0001)
 {
-    ExpectShown(
-        U',',
-        {
-            {0.0001, "0,0001"},
-            {0.00012, "0,00012"},
-            {0.00001, "1E-5"},
-            {0.001, "0,001"},
-            {0.00099, "0,00099"},
-            // below 10^-4 in its last bit: its 18 digits round up to 10^18
-            {FromBits(0x3ff1, 0xd1b71758e219652b), "0,0001"},
-            {FromBits(0x3ff1, 0xd1b71758e21716e0), "9,9999999999999E-5"},  // 0.000099999999999999
-            {FromBits(0x3ff1, 0xd1b71758e21947a8),
-             "0,0001"},  // 9.999999999999995E-5, rounded up to 15 digits
-            {FromBits(0x3ff5, 0x83126e978d4fdd63), "0,001"},  // 0.00099999999999999995
-        });
+    ExpectShown(U',', {
+                          {0.0001, "0,0001"},
+                          {0.00012, "0,00012"},
+                          {0.00001, "1E-5"},
+                          {0.001, "0,001"},
+                          {0.00099, "0,00099"},
+                          // below 10^-4 in its last bit: its 18 digits round up to 10^18
+                          {ExtendedBits(0x3ff1, 0xd1b71758e219652b).Value(), "0,0001"},
+                          {ExtendedBits(0x3ff1, 0xd1b71758e21716e0).Value(),
+                           "9,9999999999999E-5"},  // 0.000099999999999999
+                          {ExtendedBits(0x3ff1, 0xd1b71758e21947a8).Value(),
+                           "0,0001"},  // 9.999999999999995E-5, rounded up to 15 digits
+                          {ExtendedBits(0x3ff5, 0x83126e978d4fdd63).Value(),
+                           "0,001"},  // 0.00099999999999999995
+                      });
 }
 
 TEST_F(FormatRealTest, FixedNotationBelow10To15)
@@ -88,7 +92,7 @@ TEST_F(FormatRealTest, FixedNotationBelow10To15)
                           {1e15, "1E15"},
                           {1e15 + 1, "1E15"},
                           {100000000000000.0, "100000000000000"},
-                          {FromBits(0x4002, 0x9ffffffffffffdc0),
+                          {ExtendedBits(0x4002, 0x9ffffffffffffdc0).Value(),
                            "10"},  // 9.9999999999999995: a carry out of d1
                       });
 }
@@ -109,22 +113,23 @@ TEST_F(FormatRealTest, RoundsTo18DigitsThenTo15)
 
 TEST_F(FormatRealTest, EdgesOfTheExtendedFormat)
 {
-    ExpectShown(U',', {
-                          {FromBits(0x7ffe, 0xffffffffffffffff), "1,18973149535723E4932"},
-                          {FromBits(0xfffe, 0xffffffffffffffff), "-1,18973149535723E4932"},
-                          {FromBits(0x0001, 0x8000000000000000), "3,36210314311209E-4932"},
-                          {FromBits(0x0000, 0x0000000000000001), "3,64519953188247E-4951"},
-                          {FromBits(0x0000, 0x8000000000000000),
-                           "3,36210314311209E-4932"},  // pseudo-denormal
-                          {FromBits(0x8000, 0x0000000000000000), "0"},
-                          {FromBits(0x7fff, 0x8000000000000000), "INF"},
-                          {FromBits(0xffff, 0x8000000000000000), "-INF"},
-                          {FromBits(0x7fff, 0xc000000000000000), "NAN"},
-                          {FromBits(0xffff, 0xc000000000000000), "NAN"},
-                          {FromBits(0x7fff, 0x8000000000000001), "NAN"},  // signalling
-                          {FromBits(0x7fff, 0x0000000000000000), "NAN"},  // pseudo-infinity
-                          {FromBits(0x4000, 0x0000000000000001), "NAN"},  // unnormal
-                      });
+    ExpectShown(U',',
+                {
+                    {ExtendedBits(0x7ffe, 0xffffffffffffffff).Value(), "1,18973149535723E4932"},
+                    {ExtendedBits(0xfffe, 0xffffffffffffffff).Value(), "-1,18973149535723E4932"},
+                    {ExtendedBits(0x0001, 0x8000000000000000).Value(), "3,36210314311209E-4932"},
+                    {ExtendedBits(0x0000, 0x0000000000000001).Value(), "3,64519953188247E-4951"},
+                    {ExtendedBits(0x0000, 0x8000000000000000).Value(),
+                     "3,36210314311209E-4932"},  // pseudo-denormal
+                    {ExtendedBits(0x8000, 0x0000000000000000).Value(), "0"},
+                    {ExtendedBits(0x7fff, 0x8000000000000000).Value(), "INF"},
+                    {ExtendedBits(0xffff, 0x8000000000000000).Value(), "-INF"},
+                    {ExtendedBits(0x7fff, 0xc000000000000000).Value(), "NAN"},
+                    {ExtendedBits(0xffff, 0xc000000000000000).Value(), "NAN"},
+                    {ExtendedBits(0x7fff, 0x8000000000000001).Value(), "NAN"},  // signalling
+                    {ExtendedBits(0x7fff, 0x0000000000000000).Value(), "NAN"},  // pseudo-infinity
+                    {ExtendedBits(0x4000, 0x0000000000000001).Value(), "NAN"},  // unnormal
+                });
 }
 
 TEST_F(FormatRealTest, Separators)
@@ -167,7 +172,9 @@ TEST_F(FormatRealTest, AgreesWithTheCLibraryAwayFromHalfway)
         const auto exponent = static_cast<std::uint16_t>(i % 3 == 0 ? 1 + random() % 0x7FFE
                                                                     : 16383 - 70 + random() % 140);
         const auto sign = static_cast<std::uint16_t>((random() & 1u) << 15);
-        const Extended x = FromBits(exponent | sign, random() | (1ull << 63));
+        const Extended x =
+            ExtendedBits(static_cast<std::uint16_t>(exponent | sign), random() | (1ull << 63))
+                .Value();
         char exact[64];
         std::snprintf(exact, sizeof exact, "%.20Le", x);  // d.dddd…e±n, 21 digits
         const std::string digits =
@@ -193,7 +200,7 @@ TEST_F(FormatRealTest, LeavesTheEnvironmentAsItFoundIt)
 {
     ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
     EXPECT_EQ(FormatReal(1.0 / 3.0, U','), "0,333333333333333");
-    EXPECT_EQ(FormatReal(FromBits(0x0000, 1), U','), "3,64519953188247E-4951");
+    EXPECT_EQ(FormatReal(ExtendedBits(0x0000, 1).Value(), U','), "3,64519953188247E-4951");
     EXPECT_EQ(std::fegetround(), FE_UPWARD);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
 }

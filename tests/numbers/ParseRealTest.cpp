@@ -1,10 +1,11 @@
 // ParseReal: the syntax, the value bit for bit, the message, and the
 // floating-point environment around it.
-#include "ExtendedBits.h"
+#include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
 #include <cstdint>
 #include <cstdlib>
@@ -16,8 +17,13 @@ namespace {
 
 using Numbers::EConvertError;
 using Numbers::Extended;
+using Numbers::ExtendedBits;
 using Numbers::ParseReal;
-using TestSupport::BitsOf;
+
+std::string BitsOf(Extended x)
+{
+    return ExtendedBits::Of(x).Hex();
+}
 
 constexpr const char* Rejected = "rejected";
 
@@ -122,9 +128,9 @@ TEST_F(ParseRealTest, ExponentDigitsStopAt500)
 TEST_F(ParseRealTest, StoredIntoADoubleAndShown)
 {
     EXPECT_THROW(Numbers::StoreDouble(ParseReal("1E400", U',')), Numbers::EOverflow);
-    EXPECT_EQ(TestSupport::BitsOf(Numbers::StoreDouble(ParseReal("1E-400", U','))),
-              "0000000000000000");
-    EXPECT_EQ(TestSupport::BitsOf(Numbers::StoreDouble(ParseReal("-,", U','))), "8000000000000000");
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(Numbers::StoreDouble(ParseReal("1E-400", U','))), 0u);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(Numbers::StoreDouble(ParseReal("-,", U','))),
+              0x8000000000000000u);
     EXPECT_EQ(Numbers::FormatReal(ParseReal("-,", U','), U','), "0");
     EXPECT_EQ(Numbers::FormatReal(Numbers::StoreDouble(ParseReal("  12,5  ", U',')), U','), "12,5");
 }
@@ -169,6 +175,7 @@ TEST_F(ParseRealTest, MoreThanNineteenDigitsAreRoundedAtEachStep)
             {"18446744073709551615", "403effffffffffffffff"},  // 2^64 - 1: still exact
             {"18446744073709551617", "403f8000000000000000"},  // 2^64 + 1: a tie, to even
             {"18446744073709551619", "403f8000000000000002"},
+            {"99999999999999999999", "4041ad78ebc5ac620000"},  // the 20th digit no longer fits
             {"123456789012345678901234567890", "405fc77487fb61b9f076"},
             {"1000000000000000000000000000001", "4062c9f2c9cd04674ede"},
             // Rounded once from the exact value these would end in ...cccd,
@@ -282,10 +289,10 @@ TEST_F(ParseRealTest, AgreesWithStrtoldForNineteenDigits)
     std::mt19937_64 random(12345);
     int checked = 0;
     for (int i = 0; i < 20000; ++i) {
-        const int length = 1 + static_cast<int>(random() % 19);
+        const std::size_t length = 1 + random() % 19;
         std::string digits;
-        for (int d = 0; d < length; ++d) digits += static_cast<char>('0' + random() % 10);
-        const int point = static_cast<int>(random() % (length + 1));
+        for (std::size_t d = 0; d < length; ++d) digits += static_cast<char>('0' + random() % 10);
+        const std::size_t point = random() % (length + 1);
         const int exponent = i % 4 == 0   ? static_cast<int>(random() % 61) - 30
                              : i % 4 == 1 ? static_cast<int>(random() % 9999) - 4999
                              : i % 4 == 2 ? 4900 + static_cast<int>(random() % 40)

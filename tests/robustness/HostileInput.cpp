@@ -1,12 +1,13 @@
 // Hostile input through the real windows: texts pasted into an integer field
 // (Section 1) and a real field (Section 2) that the number rules reject. Each
 // leaves the window usable, the error box readable (plain text holding the
-// whole field text, within the screen) and dismissable with OK or Enter, and
-// stores nothing from the rejected field. A thousand presses of the button in
-// a row leave the same results as one.
+// whole field text, a very long one in a scrolled panel, within the screen)
+// and dismissable with OK or Enter, and stores nothing from the rejected
+// field. A thousand presses of the button in a row leave the same results as
+// one.
+#include "support/WidgetTest.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
-#include "support/WidgetTest.h"
 
 #include "numbers/Numbers.h"
 
@@ -14,16 +15,16 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
-
-#include <utility>
 
 namespace {
 
 struct Shown {
     QString text;
-    bool plainLabel = false;  // a label in the box shows the text as plain text
+    bool inLabel = false;  // a visible label of the box shows the text as plain text
+    bool inPanel = false;  // a visible read-only panel of the box holds the text
     bool fitsScreen = false;
     QRect frame;
     QRect screen;
@@ -39,6 +40,25 @@ void PasteOver(QLineEdit* field, const QString& text)
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
+// What the user reads in the box: only widgets on the screen count, for a
+// label the box hides still holds the text.
+bool ShowsInLabel(QMessageBox* box)
+{
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == box->text() &&
+            label->textFormat() == Qt::PlainText)
+            return true;
+    return false;
+}
+
+bool ShowsInPanel(QMessageBox* box)
+{
+    for (const QPlainTextEdit* panel : box->findChildren<QPlainTextEdit*>())
+        if (panel->isVisible() && panel->isReadOnly() && panel->toPlainText() == box->text())
+            return true;
+    return false;
+}
+
 // Clicks the button and looks at the one error box it raises, closing it with
 // Enter when asked (else the fixture closes it with OK).
 WidgetTest::ErrorBox ClickAndInspect(QAbstractButton* button, Shown& shown, bool closeWithEnter)
@@ -46,10 +66,8 @@ WidgetTest::ErrorBox ClickAndInspect(QAbstractButton* button, Shown& shown, bool
     return WidgetTest::ExpectErrorBox([button] { WidgetTest::Click(button); },
                                       [&](QMessageBox* box) {
                                           shown.text = box->text();
-                                          for (QLabel* label : box->findChildren<QLabel*>())
-                                              if (label->text() == box->text() &&
-                                                  label->textFormat() == Qt::PlainText)
-                                                  shown.plainLabel = true;
+                                          shown.inLabel = ShowsInLabel(box);
+                                          shown.inPanel = ShowsInPanel(box);
                                           shown.frame = box->frameGeometry();
                                           shown.screen = box->screen()->availableGeometry();
                                           shown.fitsScreen = shown.screen.contains(shown.frame);
@@ -66,16 +84,24 @@ QString RejectionOf(const QString& text, const char* kind)
            QStringLiteral(" value.");
 }
 
-// Every text, and whether the integer field's box is closed with Enter (the
-// real field's box is then closed with OK, and the other way round).
+// Every text; whether the box shows it in its scrolled panel, as it does a text
+// too long for half the screen (else in its label); and whether the integer
+// field's box is closed with Enter (the real field's box is then closed with
+// OK, and the other way round).
 void AddHostileTexts()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inPanel");
     QTest::addColumn<bool>("enterInIntegerField");
-    const std::pair<const char*, QString> texts[] = {
-        {"100,000 characters", QString(100000, QLatin1Char('7'))},
+    struct Row {
+        const char* name;
+        QString text;
+        bool inPanel = false;
+    };
+    const Row rows[] = {
+        {"100,000 characters", QString(100000, QLatin1Char('7')), true},
         {"100,000 characters with blanks",
-         QStringLiteral("1 2 3 4 5 6 7 8 9 ").repeated(100000 / 18 + 1).left(100000)},
+         QStringLiteral("1 2 3 4 5 6 7 8 9 ").repeated(100000 / 18 + 1).left(100000), true},
         {"bold markup", QStringLiteral("<b>x</b>")},
         {"an image", QStringLiteral("<img src=\"file:///etc/hostname\">")},
         {"an entity", QStringLiteral("&lt;")},
@@ -92,8 +118,8 @@ void AddHostileTexts()
         {"Devanagari digits", QStringLiteral("\u0967\u0968")},
     };
     bool enter = false;
-    for (const auto& [name, text] : texts) {
-        QTest::newRow(name) << text << enter;
+    for (const Row& row : rows) {
+        QTest::newRow(row.name) << row.text << row.inPanel << enter;
         enter = !enter;
     }
 }
@@ -121,6 +147,7 @@ private slots:
     void integerField()
     {
         QFETCH(QString, text);
+        QFETCH(bool, inPanel);
         QFETCH(bool, enterInIntegerField);
         QVERIFY(WidgetTest::ShowAndActivate(Form2));
         Toolkit::TEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3,
@@ -133,7 +160,7 @@ private slots:
 
         PasteOver(Form2->Edit1, text);
         QCOMPARE(Form2->Edit1->text(), text);
-        checkRejection(Form2->Button1, text, "integer", enterInIntegerField);
+        checkRejection(Form2->Button1, text, "integer", inPanel, enterInIntegerField);
         QCOMPARE(LaborData.WorkDays[1], 11);
         QCOMPARE(LaborData.WorkDaysTotal, 12);
 
@@ -151,6 +178,7 @@ private slots:
     void realField()
     {
         QFETCH(QString, text);
+        QFETCH(bool, inPanel);
         QFETCH(bool, enterInIntegerField);
         QVERIFY(WidgetTest::ShowAndActivate(Form3));
         SalaryData = {};
@@ -160,7 +188,7 @@ private slots:
 
         PasteOver(Form3->Edit10, text);
         QCOMPARE(Form3->Edit10->text(), text);
-        checkRejection(Form3->Button1, text, "floating point", !enterInIntegerField);
+        checkRejection(Form3->Button1, text, "floating point", inPanel, !enterInIntegerField);
         QCOMPARE(SalaryData.MonthlySalary[1], 11.0);
         QCOMPARE(SalaryData.BaseSalaryTotal, 12.0);
         QCOMPARE(Form3->Label31->text(), totalBefore);
@@ -204,7 +232,7 @@ private slots:
 
 private:
     void checkRejection(QAbstractButton* button, const QString& text, const char* kind,
-                        bool closeWithEnter)
+                        bool inPanel, bool closeWithEnter)
     {
         Shown shown;
         const WidgetTest::ErrorBox box = ClickAndInspect(button, shown, closeWithEnter);
@@ -213,7 +241,8 @@ private:
         QCOMPARE(box.textFormat, Qt::PlainText);
         QCOMPARE(box.text.size(), RejectionOf(text, kind).size());
         QCOMPARE(box.text, RejectionOf(text, kind));
-        QVERIFY(shown.plainLabel);
+        QCOMPARE(shown.inPanel, inPanel);
+        QCOMPARE(shown.inLabel, !inPanel);
         if (closeWithEnter) QVERIFY2(shown.closedByKey, "Enter did not close the error box");
         QVERIFY2(shown.fitsScreen,
                  qPrintable(QStringLiteral("the box at %1,%2 %3x%4 leaves the screen %5x%6")

@@ -3,6 +3,7 @@
 // destination keeps its value, and nothing the optimiser knows about the
 // constants involved folds the fault away or moves the operation past its
 // check. Underflow and inexact results never fault.
+#include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,14 @@ TEST_F(NumberFaults, StoreIntoADoubleOverflowsOnlyBeyondTheDoubleRange)
     }
 }
 
+// -2^63 + 0.5 = -(2^64 - 1) × 2^-1: all 64 significand bits set. Built from
+// its bits at run time, so that no constant folding can round it; the other
+// side, -2^63 - 0.5, needs 65 bits and has no extended value at all.
+Extended MinusTwo63PlusHalf()
+{
+    return Numbers::ExtendedBits::Normal(~std::uint64_t{0}, -1).WithSign(true).Value();
+}
+
 struct RoundCase {
     const char* name;
     Extended value;
@@ -106,7 +115,7 @@ TEST_F(NumberFaults, RoundingFaultsExactlyOutsideThe64BitRange)
         {"2^63 - 0.5 rounds up to 2^63", kTwo63 - 0.5L, Fault::Invalid, 0},
         {"2^63 - 1", kTwo63 - 1, Fault::None, INT64_MAX},
         {"-2^63", -kTwo63, Fault::None, INT64_MIN},
-        {"-2^63 - 0.5 rounds to even, -2^63", -kTwo63 - 0.5L, Fault::None, INT64_MIN},
+        {"-2^63 + 0.5, a tie, rounds to even, -2^63", MinusTwo63PlusHalf(), Fault::None, INT64_MIN},
         {"-2^63 - 1", -kTwo63 - 1, Fault::Invalid, 0},
         {"1E19", 1e19L, Fault::Invalid, 0},
         {"-1E300", -1e300L, Fault::Invalid, 0},
@@ -161,7 +170,9 @@ TEST_F(NumberFaults, ArithmeticFaultsAtTheOperation)
         SCOPED_TRACE(c.name);
         Extended destination = 42;
         EXPECT_EQ(FaultOf([&] { destination = c.operation(); }), c.fault);
-        if (c.fault != Fault::None) EXPECT_EQ(destination, 42);
+        if (c.fault != Fault::None) {
+            EXPECT_EQ(destination, 42);
+        }
     }
 }
 

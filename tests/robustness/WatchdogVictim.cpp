@@ -1,8 +1,8 @@
 // Widget tests that meet modal windows nobody waits for: an error box of
 // their own, a section window opened modally, an error box raised by a
 // handler. Run by itself it must fail those three tests quickly, through the
-// fixture's watchdog, and still run the test after them; watchdog_test checks
-// that from outside.
+// fixture's watchdog, and still run the test after them; Watchdog_test.cpp
+// checks that from outside.
 #include "units/Unit2.h"
 #include "support/WidgetTest.h"
 

@@ -3,6 +3,7 @@
 #include "support/WidgetTest.h"
 
 #include "units/Unit2.h"
+#include "units/UnitCommon.h"
 
 #include <QApplication>
 #include <QTest>
@@ -15,7 +16,9 @@ Q_DECLARE_METATYPE(TLaborData)
 
 namespace {
 
-const QString Placeholder = QStringLiteral("-------");
+// A result label before its first calculation.
+const QString PlaceholderText =
+    QString::fromUtf8(Placeholder.data(), static_cast<qsizetype>(Placeholder.size()));
 
 std::array<Toolkit::TEdit*, 9> Fields()
 {
@@ -90,7 +93,8 @@ private slots:
         Toolkit::Application->CreateForm(Form2);
         QVERIFY(!Form2->isVisible());
         // Checked before any test touches the window: the start-up state.
-        QCOMPARE(ResultCaptions(), QStringList(11, Placeholder));
+        QCOMPARE(PlaceholderText, QStringLiteral("-------"));  // seven hyphen-minus characters
+        QCOMPARE(ResultCaptions(), QStringList(11, PlaceholderText));
         QCOMPARE(FieldTexts(), QStringList(9, QString()));
         QCOMPARE(LaborData, TLaborData{});
         QVERIFY(WidgetTest::ShowAndActivate(Form2));
@@ -105,7 +109,7 @@ private slots:
              {Form2->Label26, Form2->Label28, Form2->Label29, Form2->Label30, Form2->Label31,
               Form2->Label32, Form2->Label33, Form2->Label34, Form2->Label35, Form2->Label36,
               Form2->Label37}) {
-            label->SetCaption("-------");
+            label->SetCaption(Placeholder);
         }
     }
 
@@ -251,7 +255,7 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("'' is not a valid integer value."));
         QCOMPARE(box.title, QString::fromStdString(Toolkit::Application->Title()));
         QCOMPARE(LaborData, TLaborData{});
-        QCOMPARE(ResultCaptions(), QStringList(11, Placeholder));
+        QCOMPARE(ResultCaptions(), QStringList(11, PlaceholderText));
         QVERIFY(Form2->isVisible());
     }
 
@@ -297,7 +301,7 @@ private slots:
         QCOMPARE(LaborData.WorkDays[9], 0);
         QCOMPARE(LaborData.WorkDaysTotal, 0);
         QCOMPARE(LaborData.EngineerCount, 0);
-        QCOMPARE(ResultCaptions(), QStringList(11, Placeholder));
+        QCOMPARE(ResultCaptions(), QStringList(11, PlaceholderText));
     }
 
     void tabOrderFollowsTheRows()
@@ -346,7 +350,7 @@ private slots:
                 QVERIFY(Form2->isVisible());
                 QVERIFY(Form2->IsModalShowing());
             }));
-        QCOMPARE(ResultCaptions(), QStringList(11, Placeholder));
+        QCOMPARE(ResultCaptions(), QStringList(11, PlaceholderText));
         QVERIFY(WidgetTest::ShowAndActivate(Form2));
     }
 };

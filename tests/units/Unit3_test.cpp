@@ -3,9 +3,10 @@
 #include "Exact.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
+#include "units/UnitCommon.h"
 
-#include "support/WidgetTest.h"
 #include "numbers/Numbers.h"
+#include "support/WidgetTest.h"
 
 #include <QObject>
 #include <QTest>
@@ -20,7 +21,8 @@ using WidgetTest::ExpectErrorBox;
 
 namespace {
 
-constexpr const char* Placeholder = "-------";
+const QString PlaceholderText =
+    QString::fromUtf8(Placeholder.data(), static_cast<qsizetype>(Placeholder.size()));
 
 using Salaries = std::array<const char*, WorkCount>;
 using Days = std::array<std::int32_t, WorkCount>;
@@ -181,8 +183,7 @@ private slots:
         QVERIFY(!form->Label21->WordWrap());
         QVERIFY(form->Label20->WordWrap());
 
-        for (Toolkit::TLabel* label : ResultLabels())
-            QCOMPARE(Caption(label), QString(Placeholder));
+        for (Toolkit::TLabel* label : ResultLabels()) QCOMPARE(Caption(label), PlaceholderText);
         for (Toolkit::TEdit* field : SalaryFields()) QCOMPARE(WidgetTest::Text(field), QString());
     }
 
@@ -275,8 +276,7 @@ private slots:
         QCOMPARE(box.count, 1);
         QCOMPARE(box.text, QStringLiteral("'' is not a valid floating point value."));
         QVERIFY(SalaryData == TSalaryData{});
-        for (Toolkit::TLabel* label : ResultLabels())
-            QCOMPARE(Caption(label), QString(Placeholder));
+        for (Toolkit::TLabel* label : ResultLabels()) QCOMPARE(Caption(label), PlaceholderText);
         QVERIFY(form->isVisible());
     }
 

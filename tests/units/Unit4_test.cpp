@@ -3,6 +3,7 @@
 #include "units/Unit2.h"
 #include "units/Unit3.h"
 #include "units/Unit4.h"
+#include "units/UnitCommon.h"
 
 #include "numbers/Numbers.h"
 #include "support/WidgetTest.h"
@@ -21,8 +22,9 @@ using WidgetTest::Retype;
 
 namespace {
 
-const QString Placeholder = QStringLiteral("-------");
-const QStringList Placeholders(7, Placeholder);
+const QString PlaceholderText =
+    QString::fromUtf8(Placeholder.data(), static_cast<qsizetype>(Placeholder.size()));
+const QStringList Placeholders(7, PlaceholderText);
 
 QStringList ValueCaptions()
 {
@@ -77,7 +79,7 @@ private slots:
         for (Toolkit::TLabel* label :
              {Form4->Label32, Form4->Label33, Form4->Label34, Form4->Label35, Form4->Label36,
               Form4->Label37, Form4->Label38})
-            label->SetCaption("-------");
+            label->SetCaption(Placeholder);
         Form4->Edit1->SetText("");
     }
 
@@ -219,8 +221,8 @@ private slots:
         SetUpstream(1000, 30);
         QCOMPARE(FailingPressWithPrice("1E19"),
                  QStringLiteral("Invalid floating point operation."));
-        QCOMPARE(ValueCaptions(), (QStringList{"1000", "200", "312", Placeholder, Placeholder,
-                                               Placeholder, Placeholder}));
+        QCOMPARE(ValueCaptions(), (QStringList{"1000", "200", "312", PlaceholderText,
+                                               PlaceholderText, PlaceholderText, PlaceholderText}));
         QCOMPARE(Exact(CostData.PowerCost), Exact(6e20));
         QCOMPARE(Exact(CostData.Depreciation), Exact(2500.0));
         QCOMPARE(Exact(CostData.Overhead), Exact(1100.0));

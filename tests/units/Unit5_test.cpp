@@ -4,6 +4,7 @@
 #include "units/Unit3.h"
 #include "units/Unit4.h"
 #include "units/Unit5.h"
+#include "units/UnitCommon.h"
 
 #include "numbers/Numbers.h"
 #include "support/WidgetTest.h"
@@ -21,7 +22,8 @@ using WidgetTest::ExpectErrorBox;
 
 namespace {
 
-const QString RowPlaceholder = QStringLiteral("-------");
+const QString RowPlaceholder =
+    QString::fromUtf8(Placeholder.data(), static_cast<qsizetype>(Placeholder.size()));
 const QString TotalPlaceholder = QStringLiteral("------------");
 const QStringList Placeholders = {RowPlaceholder, RowPlaceholder, RowPlaceholder,   RowPlaceholder,
                                   RowPlaceholder, RowPlaceholder, TotalPlaceholder, QString()};
@@ -72,7 +74,7 @@ private slots:
         Form5->close();
         for (Toolkit::TLabel* label : {Form5->Label32, Form5->Label33, Form5->Label34,
                                        Form5->Label35, Form5->Label36, Form5->Label37})
-            label->SetCaption("-------");
+            label->SetCaption(Placeholder);
         Form5->Label38->SetCaption("------------");
         Form5->Label5->SetCaption("");
     }

@@ -10,9 +10,10 @@
 // X is an extended value as 20 hex digits (sign and exponent, then the
 // significand), D a double as 16 hex digits of its bits. Anything else gets
 // "error unknown command".
-#include "ExtendedBits.h"
+#include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
 
+#include <bit>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -27,32 +28,24 @@ namespace {
 
 using Numbers::Extended;
 
-std::optional<std::uint64_t> ParseHex(std::string_view text)
-{
-    if (text.empty() || text.size() > 16) return std::nullopt;
-    std::uint64_t v = 0;
-    for (char c : text) {
-        int d;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        else
-            return std::nullopt;
-        v = (v << 4) | static_cast<std::uint64_t>(d);
-    }
-    return v;
-}
-
 std::optional<Extended> ParseExtendedBits(std::string_view text)
 {
-    if (text.size() != 20) return std::nullopt;
-    const auto high = ParseHex(text.substr(0, 4));
-    const auto low = ParseHex(text.substr(4));
-    if (!high || !low) return std::nullopt;
-    return TestSupport::FromBits(static_cast<std::uint16_t>(*high), *low);
+    const auto bits = Numbers::ExtendedBits::FromHex(text);
+    if (!bits) return std::nullopt;
+    return bits->Value();
+}
+
+std::string BitsOf(Extended x)
+{
+    return Numbers::ExtendedBits::Of(x).Hex();
+}
+
+std::string BitsOf(double d)
+{
+    char text[20];
+    std::snprintf(text, sizeof text, "%016llx",
+                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(d)));
+    return text;
 }
 
 std::optional<std::int64_t> ParseDecimal64(std::string_view text)
@@ -123,11 +116,11 @@ std::string Answer(std::string_view line)
             return "ok";
         }
         if (word == "int") return "ok " + std::to_string(Numbers::ParseInteger(argument));
-        if (word == "real") return "ok " + TestSupport::BitsOf(Numbers::ParseReal(argument));
+        if (word == "real") return "ok " + BitsOf(Numbers::ParseReal(argument));
         if (word == "store" || word == "round" || word == "format") {
             const auto x = ParseExtendedBits(argument);
             if (!x) return UnknownCommand;
-            if (word == "store") return "ok " + TestSupport::BitsOf(Numbers::StoreDouble(*x));
+            if (word == "store") return "ok " + BitsOf(Numbers::StoreDouble(*x));
             if (word == "round") return "ok " + Numbers::FormatInteger(Numbers::RoundHalfEven(*x));
             return "ok " + Numbers::FormatReal(*x);
         }

@@ -2,6 +2,12 @@
 // extended format cannot hold the power: a product m × 2^e × 10^n rounded once
 // to the extended format, and exact comparisons with powers of ten.
 #pragma once
+#ifndef VELTRANO_NUMBERS_INTERNAL
+#error "numbers/internal/ headers are private to the numbers module and its white-box tests"
+#endif
+
+#include "numbers/internal/Int128.h"
+#include "numbers/internal/PowersOfTen.h"
 
 #include <bit>
 #include <cstdint>
@@ -16,52 +22,19 @@ enum class Scaled { Finite, Overflow };
 Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, long double& out);
 
 // The sign of m × 2^e − 10^j (m > 0, |j| up to about 11000): -1, 0 or 1.
+// Far beyond that the big integers' capacity stops the program.
 int CompareWithPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t j);
-
-inline constexpr int LargestFiveExponent = 27;  // 5^27 < 2^63 < 5^28
-
-inline constexpr std::uint64_t PowersOfFive[LargestFiveExponent + 1] = {
-    1u,
-    5u,
-    25u,
-    125u,
-    625u,
-    3125u,
-    15625u,
-    78125u,
-    390625u,
-    1953125u,
-    9765625u,
-    48828125u,
-    244140625u,
-    1220703125u,
-    6103515625u,
-    30517578125u,
-    152587890625u,
-    762939453125u,
-    3814697265625u,
-    19073486328125u,
-    95367431640625u,
-    476837158203125u,
-    2384185791015625u,
-    11920928955078125u,
-    59604644775390625u,
-    298023223876953125u,
-    1490116119384765625u,
-    7450580596923828125u,
-};
 
 // CompareWithPowerOfTen for m with its top bit set, done in 128-bit integer
 // arithmetic when |j| <= 27 and by the general routine otherwise.
 inline int CompareNormalisedWithPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t j)
 {
-    using u128 = unsigned __int128;
     if (j >= 0 && j <= LargestFiveExponent) {
         // m × 2^(e-j) against 5^j, where 5^j < 2^63 <= m.
         const std::int64_t d = e - j;
         if (d >= 0) return 1;
         if (d <= -64) return -1;
-        const u128 rhs = static_cast<u128>(PowersOfFive[j]) << -d;
+        const UInt128 rhs = static_cast<UInt128>(PowersOfFive[j]) << -d;
         return m < rhs ? -1 : (m == rhs ? 0 : 1);
     }
     if (j < 0 && j >= -LargestFiveExponent) {
@@ -70,8 +43,8 @@ inline int CompareNormalisedWithPowerOfTen(std::uint64_t m, std::int64_t e, std:
         const std::int64_t t = e + k;
         if (t >= 0) return 1;
         if (t <= -128) return -1;
-        const u128 a = static_cast<u128>(m) * PowersOfFive[k];
-        return a < (static_cast<u128>(1) << -t) ? -1 : 1;
+        const UInt128 a = static_cast<UInt128>(m) * PowersOfFive[k];
+        return a < (static_cast<UInt128>(1) << -t) ? -1 : 1;
     }
     return CompareWithPowerOfTen(m, e, j);
 }
@@ -85,9 +58,8 @@ struct Significand {
 // (q + f) × 2^scale rounded to 64 significant bits, ties to even, where f is
 // a fraction below one, nonzero exactly when `sticky`; q > 0, and q has at
 // least 65 bits when sticky.
-inline Significand RoundToSignificand(unsigned __int128 q, bool sticky, std::int64_t scale)
+inline Significand RoundToSignificand(UInt128 q, bool sticky, std::int64_t scale)
 {
-    using u128 = unsigned __int128;
     const auto high = static_cast<std::uint64_t>(q >> 64);
     const int length = high != 0 ? 128 - std::countl_zero(high)
                                  : 64 - std::countl_zero(static_cast<std::uint64_t>(q));
@@ -95,8 +67,8 @@ inline Significand RoundToSignificand(unsigned __int128 q, bool sticky, std::int
         return {static_cast<std::uint64_t>(q) << (64 - length), scale - (64 - length)};
     const int dropped = length - 64;
     auto bits = static_cast<std::uint64_t>(q >> dropped);
-    const u128 rest = q & ((static_cast<u128>(1) << dropped) - 1);
-    const u128 half = static_cast<u128>(1) << (dropped - 1);
+    const UInt128 rest = q & ((static_cast<UInt128>(1) << dropped) - 1);
+    const UInt128 half = static_cast<UInt128>(1) << (dropped - 1);
     scale += dropped;
     if (rest > half || (rest == half && (sticky || (bits & 1u) != 0))) {
         if (++bits == 0) {
@@ -112,15 +84,14 @@ inline Significand RoundToSignificand(unsigned __int128 q, bool sticky, std::int
 // for results in the normal range.
 inline Significand ScaleByExactPowerOfTen(std::uint64_t m, std::int64_t e, int n)
 {
-    using u128 = unsigned __int128;
     const int lead = std::countl_zero(m);
     m <<= lead;
     e -= lead;
-    if (n >= 0) return RoundToSignificand(static_cast<u128>(m) * PowersOfFive[n], false, e + n);
+    if (n >= 0) return RoundToSignificand(static_cast<UInt128>(m) * PowersOfFive[n], false, e + n);
     // (m × 2^64) / 5^k has at least 65 bits: m >= 2^63 and 5^k < 2^63.
     const std::uint64_t five = PowersOfFive[-n];
-    const u128 numerator = static_cast<u128>(m) << 64;
-    const u128 q = numerator / five;
+    const UInt128 numerator = static_cast<UInt128>(m) << 64;
+    const UInt128 q = numerator / five;
     return RoundToSignificand(q, q * five != numerator, e - 64 + n);
 }
 

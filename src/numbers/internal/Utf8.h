@@ -1,5 +1,8 @@
 // The UTF-8 bytes of one code point.
 #pragma once
+#ifndef VELTRANO_NUMBERS_INTERNAL
+#error "numbers/internal/ headers are private to the numbers module and its white-box tests"
+#endif
 
 #include <cstddef>
 

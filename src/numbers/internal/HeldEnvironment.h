@@ -2,8 +2,11 @@
 // nearest, 64-bit significand, every fault masked), and afterwards the control
 // word and exception flags exactly as they were before.
 #pragma once
+#ifndef VELTRANO_NUMBERS_INTERNAL
+#error "numbers/internal/ headers are private to the numbers module and its white-box tests"
+#endif
 
-#include "numbers/X87.h"
+#include "numbers/internal/X87.h"
 
 #include <cstdint>
 

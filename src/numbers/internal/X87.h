@@ -3,6 +3,11 @@
 // volatile statement, so the optimiser keeps it in program order with the
 // control-word changes and flag reads around it and never folds it.
 #pragma once
+#ifndef VELTRANO_NUMBERS_INTERNAL
+#error "numbers/internal/ headers are private to the numbers module and its white-box tests"
+#endif
+
+#include "numbers/ExtendedBits.h"
 
 #include <cstdint>
 #include <cstring>
@@ -50,6 +55,13 @@ inline void ClearExceptions()
     asm volatile("fnclex");
 }
 
+inline std::uint32_t Mxcsr()
+{
+    std::uint32_t value;
+    asm volatile("stmxcsr %0" : "=m"(value));
+    return value;
+}
+
 inline void SetMxcsr(std::uint32_t value)
 {
     asm volatile("ldmxcsr %0" : : "m"(value));
@@ -81,51 +93,36 @@ struct Flagged {
     std::uint16_t status;
 };
 
+enum class Operation { Add, Sub, Mul, Div };
+
 // a op b with the flags cleared first and read straight after.
-inline Flagged AddFlagged(long double a, long double b)
+template <Operation op>
+Flagged OperateFlagged(long double a, long double b)
 {
     std::uint16_t sw;
-    asm volatile("fnclex\n\tfadd %%st(1), %%st\n\tfnstsw %1" : "+t"(a), "=a"(sw) : "u"(b));
+    if constexpr (op == Operation::Add)
+        asm volatile("fnclex\n\tfadd %%st(1), %%st\n\tfnstsw %1" : "+t"(a), "=a"(sw) : "u"(b));
+    else if constexpr (op == Operation::Sub)
+        asm volatile("fnclex\n\tfsub %%st(1), %%st\n\tfnstsw %1" : "+t"(a), "=a"(sw) : "u"(b));
+    else if constexpr (op == Operation::Mul)
+        asm volatile("fnclex\n\tfmul %%st(1), %%st\n\tfnstsw %1" : "+t"(a), "=a"(sw) : "u"(b));
+    else
+        asm volatile("fnclex\n\tfdiv %%st(1), %%st\n\tfnstsw %1" : "+t"(a), "=a"(sw) : "u"(b));
     return {a, sw};
 }
 
-inline Flagged SubFlagged(long double a, long double b)
+// a op b under the current control word, flags left to accumulate.
+template <Operation op>
+long double Operate(long double a, long double b)
 {
-    std::uint16_t sw;
-    asm volatile("fnclex\n\tfsub %%st(1), %%st\n\tfnstsw %1" : "+t"(a), "=a"(sw) : "u"(b));
-    return {a, sw};
-}
-
-inline Flagged MulFlagged(long double a, long double b)
-{
-    std::uint16_t sw;
-    asm volatile("fnclex\n\tfmul %%st(1), %%st\n\tfnstsw %1" : "+t"(a), "=a"(sw) : "u"(b));
-    return {a, sw};
-}
-
-inline Flagged DivFlagged(long double a, long double b)
-{
-    std::uint16_t sw;
-    asm volatile("fnclex\n\tfdiv %%st(1), %%st\n\tfnstsw %1" : "+t"(a), "=a"(sw) : "u"(b));
-    return {a, sw};
-}
-
-// Plain operations under the current control word, flags left to accumulate.
-inline long double Mul(long double a, long double b)
-{
-    asm volatile("fmul %%st(1), %%st" : "+t"(a) : "u"(b));
-    return a;
-}
-
-inline long double Div(long double a, long double b)
-{
-    asm volatile("fdiv %%st(1), %%st" : "+t"(a) : "u"(b));
-    return a;
-}
-
-inline long double Add(long double a, long double b)
-{
-    asm volatile("fadd %%st(1), %%st" : "+t"(a) : "u"(b));
+    if constexpr (op == Operation::Add)
+        asm volatile("fadd %%st(1), %%st" : "+t"(a) : "u"(b));
+    else if constexpr (op == Operation::Sub)
+        asm volatile("fsub %%st(1), %%st" : "+t"(a) : "u"(b));
+    else if constexpr (op == Operation::Mul)
+        asm volatile("fmul %%st(1), %%st" : "+t"(a) : "u"(b));
+    else
+        asm volatile("fdiv %%st(1), %%st" : "+t"(a) : "u"(b));
     return a;
 }
 
@@ -137,12 +134,8 @@ inline long double FromUnsigned(std::uint64_t n)
         const std::int64_t s = static_cast<std::int64_t>(n);
         asm volatile("fildll %1" : "=t"(x) : "m"(s));
     } else {
-        // Built from its bits: 2^63 <= n < 2^64 has exponent 63.
-        unsigned char bytes[16] = {};
-        std::memcpy(bytes, &n, 8);
-        const std::uint16_t se = 16383 + 63;
-        std::memcpy(bytes + 8, &se, 2);
-        std::memcpy(&x, bytes, sizeof x);
+        // 2^63 <= n < 2^64: the significand is n itself, its top bit set.
+        x = ExtendedBits::Normal(n, 0).Value();
     }
     return x;
 }
@@ -163,33 +156,6 @@ inline std::uint16_t StoreDouble(long double x, double& out)
     std::uint16_t sw;
     asm volatile("fnclex\n\tfstpl %0\n\tfnstsw %1" : "=m"(out), "=a"(sw) : "t"(x) : "st");
     return sw;
-}
-
-// The bits of an extended value: the 64-bit significand and the 16 bits of
-// sign and exponent.
-struct Bits {
-    std::uint64_t significand;
-    std::uint16_t signExponent;
-};
-
-inline Bits BitsOf(long double x)
-{
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &x, sizeof x);
-    Bits b;
-    std::memcpy(&b.significand, bytes, 8);
-    std::memcpy(&b.signExponent, bytes + 8, 2);
-    return b;
-}
-
-inline long double FromBits(std::uint16_t signExponent, std::uint64_t significand)
-{
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signExponent, 2);
-    long double x;
-    std::memcpy(&x, bytes, sizeof x);
-    return x;
 }
 
 }  // namespace Numbers::X87

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Toolkit {
+
+class TForm;
+
+namespace Internal {
+class FontMeasuresCache;
+}
+
+class TApplication {
+public:
+    // Creates the Qt application, the Russian translation of Qt's own texts,
+    // the application title from the program file's name, and the watch on the
+    // user's locale for the decimal separator.
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+
+    std::string Title() const;
+
+    // Creates a window hidden; the first one created is the main window.
+    template <class F>
+    void CreateForm(F*& reference)
+    {
+        reference = new F();
+        AddForm(reference);
+    }
+
+    TForm* MainForm() const;
+
+    // Shows the main window and handles input until it is closed.
+    int Run();
+    // Ends every modal loop and the main loop (the main window was closed).
+    void Terminate();
+
+    // Runs a handler, reporting any error that escapes it in the error box.
+    void Guard(const std::function<void()>& handler);
+    // The error box: the message (a full stop appended by the rule below),
+    // the application title, the error icon and one OK button, modal over
+    // every window.
+    void ShowException(const std::exception& error);
+
+    // The part after the last "/", cut at its first ".", all but the first
+    // character in lower case.
+    static std::string TitleFromPath(std::string_view path);
+    // Appends a full stop when the last character's code is above that of ".".
+    static std::string WithFullStop(std::string message);
+
+    // The toolkit's own: the measures of the fonts its labels are sized in.
+    Internal::FontMeasuresCache& MeasuresCache();
+
+private:
+    void AddForm(TForm* form);
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The one application object while it lives, else null.
+extern TApplication* Application;
+
+}  // namespace Toolkit

@@ -1,0 +1,235 @@
+#include "toolkit/TForm.h"
+
+#include "toolkit/TApplication.h"
+#include "toolkit/WindowFont.h"
+#include "toolkit/internal/ActiveWindow.h"
+#include "toolkit/internal/HandlerGuard.h"
+#include "toolkit/internal/SelectableOnPointer.h"
+#include "toolkit/internal/TextConversion.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Toolkit {
+
+class TForm::ModalLoop : public QEventLoop {};
+
+namespace {
+
+constexpr int ModalResultCancel = 2;
+
+}  // namespace
+
+TForm::TForm()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setForegroundRole(QPalette::WindowText);
+    setFont(WindowFont(11));
+}
+
+TForm::~TForm() = default;
+
+std::string TForm::Caption() const
+{
+    return Internal::ToStdString(windowTitle());
+}
+
+bool TForm::IsModalShowing() const
+{
+    return modalShowing_;
+}
+
+int TForm::ShowModal()
+{
+    if (isVisible() || modalShowing_) throw std::logic_error("Cannot make a visible window modal");
+
+    QPointer<QWidget> previous = Internal::ActiveWindow();
+    struct DisabledForm {
+        QPointer<QWidget> form;
+        QPointer<QWidget> focus;
+    };
+    std::vector<DisabledForm> disabled;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* form = dynamic_cast<TForm*>(window);
+        if (form == nullptr || form == this || !form->isEnabled()) continue;
+        disabled.push_back({form, form->focusWidget()});
+        form->setEnabled(false);
+    }
+
+    // The others are disabled rather than blocked by Qt's modality, which
+    // would refuse the system's close command to the main window meanwhile.
+    modalShowing_ = true;
+    loop_ = std::make_unique<ModalLoop>();
+    show();
+    raise();
+    activateWindow();
+    if (isVisible()) loop_->exec(QEventLoop::DialogExec);
+    modalShowing_ = false;
+    hide();
+    loop_.reset();
+
+    for (const DisabledForm& entry : disabled) {
+        if (entry.form == nullptr) continue;
+        entry.form->setEnabled(true);
+        if (entry.focus != nullptr) entry.focus->setFocus(Qt::OtherFocusReason);
+    }
+    if (previous != nullptr && previous->isVisible()) previous->activateWindow();
+    return ModalResultCancel;
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !isVisible() && onShow_) Internal::RunGuarded(onShow_);
+    QWidget::setVisible(visible);
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!framePlaced_) QTimer::singleShot(0, this, [this] { PlaceFrame(); });
+}
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!framePlaced_ && isVisible()) PlaceFrame();
+}
+
+// The stored place and size are those of the outer frame; the frame's
+// margins are known only once the window manager has framed the window.
+void TForm::PlaceFrame()
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QSize margins = frame.size() - client.size();
+    if (margins.width() == 0 && margins.height() == 0) return;
+    framePlaced_ = true;
+    resize(designedFrame_.size() - margins);
+    move(designedFrame_.topLeft());
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (modalShowing_ && loop_) loop_->exit(ModalResultCancel);
+    if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || activatedBefore_) return;
+    activatedBefore_ = true;
+    if (QWidget* first = FirstInTabOrder()) first->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QWidget* TForm::FirstInTabOrder() const
+{
+    return tabOrder_.empty() ? nullptr : tabOrder_.front().second;
+}
+
+void TForm::ApplyWindowSettings(std::string_view caption, int left, int top, int width, int height)
+{
+    setWindowTitle(Internal::ToQString(caption));
+    designedFrame_ = QRect(left, top, width, height);
+    move(left, top);
+    resize(width, height);
+}
+
+TLabel* TForm::AddLabel(int left, int top, int width, int height, std::string_view caption,
+                        int fontHeight, bool wordWrap, TAlignment alignment)
+{
+    auto* label = new TLabel(this);
+    if (fontHeight > 0) {
+        QFont own = font();
+        own.setPixelSize(fontHeight);
+        label->setFont(own);
+    }
+    switch (alignment) {
+    case TAlignment::taLeftJustify: label->setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
+    case TAlignment::taCenter: label->setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
+    case TAlignment::taRightJustify: label->setAlignment(Qt::AlignRight | Qt::AlignTop); break;
+    }
+    label->SetWordWrap(wordWrap);
+    label->setText(Internal::ToQString(caption));
+    label->SetStoredGeometry(left, top, width, height);
+    return label;
+}
+
+TEdit* TForm::AddEdit(int left, int top, int width, int height, std::string_view text)
+{
+    auto* edit = new TEdit(this);
+    edit->SetText(text);
+    edit->setGeometry(left, top, width, height);
+    return edit;
+}
+
+TButton* TForm::AddButton(int left, int top, int width, int height, std::string_view caption,
+                          std::function<void()> onClick)
+{
+    auto* button = new TButton(this);
+    button->setText(Internal::ToQString(caption));
+    button->SetOnClick(std::move(onClick));
+    button->setGeometry(left, top, width, height);
+    return button;
+}
+
+TComboBox* TForm::AddComboBox(int left, int top, int width, int height,
+                              const std::vector<std::string_view>& items, int itemHeight,
+                              int dropDownCount)
+{
+    (void)itemHeight;  // the list's rows take the height of the window font's text
+    auto* combo = new TComboBox(this);
+    for (std::string_view item : items) combo->addItem(Internal::ToQString(item));
+    combo->setMaxVisibleItems(dropDownCount);
+    combo->SetItemIndex(-1);
+    combo->setGeometry(left, top, width, height);
+    return combo;
+}
+
+TRichEdit* TForm::AddRichEdit(int left, int top, int width, int height,
+                              const std::vector<std::string_view>& lines)
+{
+    auto* panel = new TRichEdit(this);
+    panel->SetLines(lines);
+    panel->setGeometry(left, top, width, height);
+    return panel;
+}
+
+void TForm::SetAccessibility(QWidget* control, std::string_view name, std::string_view description)
+{
+    if (control == nullptr) return;
+    if (!name.empty()) control->setAccessibleName(Internal::ToQString(name));
+    if (!description.empty()) control->setAccessibleDescription(Internal::ToQString(description));
+    // A described label shows a result: its caption can be selected with the
+    // mouse and copied.
+    if (auto* label = dynamic_cast<TLabel*>(control); label != nullptr && !description.empty())
+        label->installEventFilter(new Internal::SelectableOnPointer(label));
+}
+
+void TForm::SetTabOrder(QWidget* control, int tabOrder)
+{
+    if (control == nullptr || tabOrder < 0) return;
+    tabOrder_.emplace_back(tabOrder, control);
+}
+
+void TForm::FinishLayout()
+{
+    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
+        QWidget::setTabOrder(tabOrder_[i - 1].second, tabOrder_[i].second);
+    }
+}
+
+}  // namespace Toolkit

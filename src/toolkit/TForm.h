@@ -1,0 +1,126 @@
+#pragma once
+
+#include "toolkit/TButton.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TEdit.h"
+#include "toolkit/TFormLayout.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TRichEdit.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Toolkit {
+
+// A top-level window created hidden from its layout. Closing it hides it; it
+// is destroyed only when the program ends. It closes only by its title bar,
+// system menu or the system's close command: neither Esc nor Enter closes it.
+class TForm : public QWidget {
+public:
+    TForm();
+    ~TForm() override;
+
+    std::string Caption() const;
+
+    // Disables every other window of the program, runs the show handler (an
+    // error in it is reported, then the window is shown all the same), shows
+    // the window, runs a nested message loop until it is closed, hides it,
+    // enables the others and activates the window that was active before.
+    int ShowModal();
+    bool IsModalShowing() const;
+
+    // Runs the show handler (through the application's catch) before the
+    // window becomes visible.
+    void setVisible(bool visible) override;
+
+protected:
+    template <class Form>
+    void CreateFromLayout(const TFormLayout<Form>& layout);
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    template <class Form>
+    QWidget* AddControl(Form* self, const TControlRow<Form>& row);
+
+    void ApplyWindowSettings(std::string_view caption, int left, int top, int width, int height);
+    TLabel* AddLabel(int left, int top, int width, int height, std::string_view caption,
+                     int fontHeight, bool wordWrap, TAlignment alignment);
+    TEdit* AddEdit(int left, int top, int width, int height, std::string_view text);
+    TButton* AddButton(int left, int top, int width, int height, std::string_view caption,
+                       std::function<void()> onClick);
+    TComboBox* AddComboBox(int left, int top, int width, int height,
+                           const std::vector<std::string_view>& items, int itemHeight,
+                           int dropDownCount);
+    TRichEdit* AddRichEdit(int left, int top, int width, int height,
+                           const std::vector<std::string_view>& lines);
+    void SetAccessibility(QWidget* control, std::string_view name, std::string_view description);
+    void SetTabOrder(QWidget* control, int tabOrder);
+    void FinishLayout();  // chains the tab order
+    void PlaceFrame();
+    QWidget* FirstInTabOrder() const;
+
+    std::function<void()> onShow_;
+    QRect designedFrame_;
+    bool framePlaced_ = false;
+    std::vector<std::pair<int, QWidget*>> tabOrder_;
+    bool activatedBefore_ = false;
+    bool modalShowing_ = false;
+    class ModalLoop;
+    std::unique_ptr<ModalLoop> loop_;
+};
+
+template <class Form>
+void TForm::CreateFromLayout(const TFormLayout<Form>& layout)
+{
+    Form* self = static_cast<Form*>(this);
+    ApplyWindowSettings(layout.Caption, layout.Left, layout.Top, layout.Width, layout.Height);
+    for (const TControlRow<Form>& row : layout.Controls) {
+        QWidget* created = AddControl(self, row);
+        SetAccessibility(created, row.Options.AccessibleName, row.Options.AccessibleDescription);
+        SetTabOrder(created, row.Options.TabOrder);
+    }
+    if (layout.OnShow) onShow_ = [self, h = layout.OnShow] { (self->*h)(); };
+    FinishLayout();
+}
+
+// Creates the row's control and stores it in the form's member the row names.
+template <class Form>
+QWidget* TForm::AddControl(Form* self, const TControlRow<Form>& row)
+{
+    const auto& o = row.Options;
+    if (auto label = std::get_if<TLabel * Form::*>(&row.Control)) {
+        return self->**label = AddLabel(row.Left, row.Top, row.Width, row.Height, row.Text,
+                                        o.FontHeight, o.WordWrap, o.Alignment);
+    }
+    if (auto edit = std::get_if<TEdit * Form::*>(&row.Control)) {
+        return self->**edit = AddEdit(row.Left, row.Top, row.Width, row.Height, row.Text);
+    }
+    if (auto button = std::get_if<TButton * Form::*>(&row.Control)) {
+        std::function<void()> click;
+        if (o.OnClick) click = [self, h = o.OnClick] { (self->*h)(); };
+        return self->**button =
+                   AddButton(row.Left, row.Top, row.Width, row.Height, row.Text, std::move(click));
+    }
+    if (auto combo = std::get_if<TComboBox * Form::*>(&row.Control)) {
+        return self->**combo = AddComboBox(row.Left, row.Top, row.Width, row.Height, o.Items,
+                                           o.ItemHeight, o.DropDownCount);
+    }
+    if (auto panel = std::get_if<TRichEdit * Form::*>(&row.Control)) {
+        return self->**panel = AddRichEdit(row.Left, row.Top, row.Width, row.Height, o.Lines);
+    }
+    return nullptr;
+}
+
+}  // namespace Toolkit

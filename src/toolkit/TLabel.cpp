@@ -1,0 +1,157 @@
+#include "toolkit/TLabel.h"
+
+#include "toolkit/TApplication.h"
+#include "toolkit/internal/FontMeasuresCache.h"
+#include "toolkit/internal/QtWorkarounds.h"
+#include "toolkit/internal/TextConversion.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
+#include <optional>
+
+namespace Toolkit {
+
+using Internal::ToQString;
+using Internal::ToStdString;
+
+namespace {
+
+// The measures of a label's font: those the application object keeps for
+// every label in that font, or the label's own when there are none to share.
+class MeasuresOf {
+public:
+    explicit MeasuresOf(const QFont& font)
+        : shared_(Application ? Application->MeasuresCache().For(font) : nullptr)
+    {
+        if (shared_ == nullptr) own_.emplace(font);
+    }
+    Internal::FontMeasures* operator->() { return shared_ ? shared_ : &*own_; }
+
+private:
+    Internal::FontMeasures* shared_;
+    std::optional<Internal::FontMeasures> own_;
+};
+
+}  // namespace
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+}
+
+std::string TLabel::Caption() const
+{
+    return ToStdString(text());
+}
+
+void TLabel::SetCaption(std::string_view caption)
+{
+    setText(ToQString(caption));
+    AdjustSize();
+}
+
+void TLabel::SetWordWrap(bool on)
+{
+    wordWrap_ = on;
+    setWordWrap(on);
+    AdjustSize();
+}
+
+bool TLabel::WordWrap() const
+{
+    return wordWrap_;
+}
+
+void TLabel::SetStoredGeometry(int left, int top, int width, int height)
+{
+    storedWidth_ = width;
+    storedHeight_ = height;
+    setGeometry(left, top, width, height);
+    AdjustSize();
+}
+
+bool TLabel::event(QEvent* event)
+{
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::Polish && sizePending_) AdjustSize();
+    return handled;
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) AdjustSize();
+}
+
+// Wrapping breaks at blanks, a line taking words while their advance fits the
+// stored width; a word wider than that stands on a line of its own. Qt's own
+// wrapping also counts the overhang of the last glyph and would break
+// captions that fit.
+QStringList TLabel::WrappedLines() const
+{
+    MeasuresOf metrics(font());
+    QStringList lines;
+    for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (line.isEmpty() || metrics->Advance(longer) <= storedWidth_) {
+                line = longer;
+            } else {
+                lines.append(line);
+                line = word;
+            }
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+// A wrapped label keeps its width unless one word is wider; an unwrapped one
+// takes the width of its one line. Both take the height of their text.
+//
+// Measuring a caption loads the glyphs of its letters, which for every label
+// of the five hidden windows would take milliseconds at start; a label waits
+// until it is polished.
+void TLabel::AdjustSize()
+{
+    sizePending_ = !QtWorkarounds::IsPolished(*this);
+    if (sizePending_) return;
+    MeasuresOf metrics(font());
+    if (!wordWrap_) {
+        resize(metrics->Advance(text()), metrics->LineHeight());
+        return;
+    }
+    const QStringList lines = WrappedLines();
+    int width = storedWidth_;
+    for (const QString& line : lines) width = std::max(width, metrics->Advance(line));
+    resize(width, metrics->LineHeight() * static_cast<int>(lines.size()));
+}
+
+void TLabel::paintEvent(QPaintEvent* event)
+{
+    if (!wordWrap_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const int lineHeight = fontMetrics().height();
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    int top = 0;
+    for (const QString& line : WrappedLines()) {
+        style()->drawItemText(&painter, QRect(0, top, width(), lineHeight),
+                              int(horizontal | Qt::AlignTop), palette(), isEnabled(), line,
+                              foregroundRole());
+        top += lineHeight;
+    }
+}
+
+}  // namespace Toolkit

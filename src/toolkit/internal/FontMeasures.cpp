@@ -1,0 +1,19 @@
+#include "toolkit/internal/FontMeasures.h"
+
+namespace Toolkit::Internal {
+
+FontMeasures::FontMeasures(const QFont& font)
+    : font_(font), metrics_(font), lineHeight_(metrics_.height())
+{}
+
+int FontMeasures::Advance(const QString& text)
+{
+    if (const auto known = advances_.constFind(text); known != advances_.cend()) return *known;
+    const int advance = metrics_.horizontalAdvance(text);
+    // Results shown over a long session would otherwise pile up.
+    if (advances_.size() >= MaxKept) advances_.clear();
+    advances_.insert(text, advance);
+    return advance;
+}
+
+}  // namespace Toolkit::Internal

@@ -1,0 +1,56 @@
+#include "toolkit/internal/HandlerGuard.h"
+
+#include "numbers/Numbers.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/internal/TextConversion.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
+namespace Toolkit::Internal {
+
+std::string MessageOf(const std::exception& error)
+{
+    if (const auto* numbers = dynamic_cast<const Numbers::Exception*>(&error))
+        return numbers->Message();
+    return error.what();
+}
+
+const std::exception& UnknownError()
+{
+    static const std::runtime_error error("Unknown exception");
+    return error;
+}
+
+namespace {
+
+void WriteToStandardError(const std::exception& error) noexcept
+{
+    try {
+        qCritical().noquote() << ToQString(TApplication::WithFullStop(MessageOf(error)));
+    } catch (...) {
+        // Nothing is left to report it with.
+    }
+}
+
+}  // namespace
+
+void ReportEscapedError(const std::exception& error) noexcept
+{
+    if (Application == nullptr) {
+        WriteToStandardError(error);
+        return;
+    }
+    try {
+        Application->ShowException(error);
+    } catch (const std::exception& failure) {
+        // The box itself failed (out of memory): the error is not lost.
+        WriteToStandardError(error);
+        WriteToStandardError(failure);
+    } catch (...) {
+        WriteToStandardError(error);
+    }
+}
+
+}  // namespace Toolkit::Internal

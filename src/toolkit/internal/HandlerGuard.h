@@ -1,0 +1,36 @@
+// The one way every handler of the program runs: an error that escapes it is
+// reported and never goes on into Qt, which cannot pass an exception through
+// its event processing.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace Toolkit::Internal {
+
+// The whole message of an error; the numbers module's errors carry theirs in
+// full, which can hold a NUL (a typed text) where what() ends.
+std::string MessageOf(const std::exception& error);
+
+// Reported for an error that is not a std::exception.
+const std::exception& UnknownError();
+
+// In the error box while the application object lives; without one (a
+// window used before the application object exists, or after it is gone) on
+// the standard error stream.
+void ReportEscapedError(const std::exception& error) noexcept;
+
+template <class Handler>
+void RunGuarded(Handler&& handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        ReportEscapedError(error);
+    } catch (...) {
+        ReportEscapedError(UnknownError());
+    }
+}
+
+}  // namespace Toolkit::Internal

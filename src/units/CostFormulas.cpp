@@ -1,0 +1,60 @@
+#include "units/CostFormulas.h"
+
+namespace CostFormulas {
+
+using Numbers::Extended;
+
+double PowerPriceOf(std::string_view text)
+{
+    return Numbers::StoreDouble(Numbers::ParseReal(text));
+}
+
+Extended MachineHours(std::int32_t workDaysTotal)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(workDaysTotal) << 3);
+}
+
+double ExtraSalaryOf(double baseSalary)
+{
+    return Numbers::StoreDouble(Numbers::Mul(ExtraSalaryShare, baseSalary));
+}
+
+double SocialInsuranceOf(double baseSalary, double extraSalary)
+{
+    return Numbers::StoreDouble(
+        Numbers::Mul(Numbers::Add(baseSalary, extraSalary), SocialInsuranceShare));
+}
+
+double OverheadOf(double baseSalary)
+{
+    return Numbers::StoreDouble(Numbers::Mul(OverheadShare, baseSalary));
+}
+
+double PowerCostOf(std::int32_t workDaysTotal, double powerPrice)
+{
+    return Numbers::StoreDouble(
+        Numbers::Mul(Numbers::Mul(MachineHours(workDaysTotal), KilowattsDrawn), powerPrice));
+}
+
+double TotalOf(const std::array<double, 6>& rows)
+{
+    Extended total = rows[0];
+    for (std::size_t row = 1; row < rows.size(); ++row) total = Numbers::Add(total, rows[row]);
+    return Numbers::StoreDouble(total);
+}
+
+TCostData Calculate(double baseSalaryTotal, std::int32_t workDaysTotal, double powerPrice)
+{
+    TCostData d{};
+    d.PowerPrice = powerPrice;
+    d.ExtraSalary = ExtraSalaryOf(baseSalaryTotal);
+    d.SocialInsurance = SocialInsuranceOf(baseSalaryTotal, d.ExtraSalary);
+    d.PowerCost = PowerCostOf(workDaysTotal, d.PowerPrice);
+    d.Depreciation = WorkstationDepreciation;
+    d.Overhead = OverheadOf(baseSalaryTotal);
+    d.CostTotal = TotalOf({baseSalaryTotal, d.ExtraSalary, d.SocialInsurance, d.PowerCost,
+                           d.Depreciation, d.Overhead});
+    return d;
+}
+
+}  // namespace CostFormulas

@@ -1,0 +1,17 @@
+#include "units/PaybackFormulas.h"
+
+#include "numbers/Numbers.h"
+
+namespace PaybackFormulas {
+
+double PaybackPeriodOf(double costTotal, double savings)
+{
+    return Numbers::StoreDouble(Numbers::Div(costTotal, savings));
+}
+
+TPaybackData Calculate(double costTotal, double savings)
+{
+    return TPaybackData{PaybackPeriodOf(costTotal, savings)};
+}
+
+}  // namespace PaybackFormulas

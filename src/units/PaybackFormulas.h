@@ -1,0 +1,17 @@
+// Section 5's calculation without its window: the payback period, the
+// development cost over the savings.
+#pragma once
+
+struct TPaybackData {
+    double PaybackPeriod;
+
+    friend bool operator==(const TPaybackData&, const TPaybackData&) = default;
+};
+
+namespace PaybackFormulas {
+
+double PaybackPeriodOf(double costTotal, double savings);
+
+TPaybackData Calculate(double costTotal, double savings);
+
+}  // namespace PaybackFormulas

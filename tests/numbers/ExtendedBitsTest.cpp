@@ -1,0 +1,100 @@
+// The bits of the extended format: reading a value's fields, building values
+// from them, the canonical encodings and the hex form.
+#include "numbers/ExtendedBits.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+using Numbers::ExtendedBits;
+
+TEST(ExtendedBits, FieldsOfKnownValues)
+{
+    struct Case {
+        long double x;
+        std::uint16_t signExponent;
+        std::uint64_t significand;
+        std::int64_t exponent;  // of the significand's lowest bit
+    };
+    const Case cases[] = {
+        {1.0L, 0x3fff, 0x8000000000000000, -63},
+        {-2.5L, 0xc000, 0xa000000000000000, -62},
+        {LDBL_MAX, 0x7ffe, 0xffffffffffffffff, 16383 - 63},
+        {LDBL_MIN, 0x0001, 0x8000000000000000, -16445},
+        {LDBL_TRUE_MIN, 0x0000, 0x0000000000000001, -16445},  // subnormals scale like exponent 1
+        {-0.0L, 0x8000, 0, -16445},
+    };
+    for (const Case& c : cases) {
+        const ExtendedBits bits = ExtendedBits::Of(c.x);
+        SCOPED_TRACE(bits.Hex());
+        EXPECT_EQ(bits, ExtendedBits(c.signExponent, c.significand));
+        EXPECT_EQ(bits.Negative(), std::signbit(c.x));
+        EXPECT_EQ(bits.Exponent(), c.exponent);
+        // The fields make the value again, to the bit.
+        EXPECT_EQ(ExtendedBits(c.signExponent, c.significand).Value(), c.x);
+        EXPECT_EQ(std::signbit(ExtendedBits(c.signExponent, c.significand).Value()),
+                  std::signbit(c.x));
+    }
+    EXPECT_EQ(ExtendedBits::SmallestBitExponent, -16445);
+    EXPECT_EQ(ExtendedBits::LargestTopBitExponent, 16383);
+}
+
+TEST(ExtendedBits, ValuesBuiltFromSignificandAndExponent)
+{
+    EXPECT_EQ(ExtendedBits::Normal(0x8000000000000000, -63).Value(), 1.0L);
+    EXPECT_EQ(ExtendedBits::Normal(0xffffffffffffffff, 0).Value(), 0x1p64L - 1);
+    EXPECT_EQ(ExtendedBits::Normal(0xffffffffffffffff, 16383 - 63).Value(), LDBL_MAX);
+    EXPECT_EQ(ExtendedBits::Subnormal(1).Value(), LDBL_TRUE_MIN);
+    EXPECT_EQ(ExtendedBits::Of(2.5L).WithSign(true).Value(), -2.5L);
+    EXPECT_EQ(ExtendedBits::Of(-2.5L).WithSign(false).Value(), 2.5L);
+    EXPECT_TRUE(std::signbit(ExtendedBits::Of(0.0L).WithSign(true).Value()));
+}
+
+TEST(ExtendedBits, Classes)
+{
+    struct Case {
+        const char* what;
+        ExtendedBits bits;
+        bool special, infinite, zero, canonical;
+    };
+    const Case cases[] = {
+        {"zero", {0x0000, 0}, false, false, true, true},
+        {"minus zero", {0x8000, 0}, false, false, true, true},
+        {"a subnormal", {0x0000, 1}, false, false, false, true},
+        {"a pseudo-denormal", {0x0000, 0x8000000000000000}, false, false, false, false},
+        {"a normal", {0x3fff, 0x8000000000000000}, false, false, false, true},
+        {"an unnormal", {0x3fff, 0x4000000000000000}, false, false, false, false},
+        {"infinity", {0x7fff, 0x8000000000000000}, true, true, false, true},
+        {"minus infinity", {0xffff, 0x8000000000000000}, true, true, false, true},
+        {"a quiet NaN", {0x7fff, 0xc000000000000000}, true, false, false, true},
+        {"a signalling NaN", {0x7fff, 0x8000000000000001}, true, false, false, true},
+        {"a pseudo-infinity", {0x7fff, 0}, true, false, false, false},
+        {"a pseudo-NaN", {0x7fff, 0x4000000000000000}, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.bits.IsSpecial(), c.special);
+        EXPECT_EQ(c.bits.IsInfinite(), c.infinite);
+        EXPECT_EQ(c.bits.IsZero(), c.zero);
+        EXPECT_EQ(c.bits.IsCanonical(), c.canonical);
+    }
+}
+
+TEST(ExtendedBits, HexForm)
+{
+    EXPECT_EQ(ExtendedBits(0x3ffb, 0xcccccccccccccccd).Hex(), "3ffbcccccccccccccccd");
+    EXPECT_EQ(ExtendedBits(0x8000, 0x1).Hex(), "80000000000000000001");
+    EXPECT_EQ(ExtendedBits::FromHex("C000A000000000000000"),
+              ExtendedBits(0xc000, 0xa000000000000000));
+    EXPECT_EQ(ExtendedBits::FromHex("ffff0123456789abcdef"),
+              ExtendedBits(0xffff, 0x0123456789abcdef));
+    for (const char* bad : {"", "3fff800000000000000", "3fff80000000000000000",
+                            "3fff80000000000000g0", "-fff8000000000000000"})
+        EXPECT_FALSE(ExtendedBits::FromHex(bad)) << bad;
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Section 3's formulas: the shares of the base salary, the power cost from the
+// wrapped machine hours, and the total added row by row from the base salary.
+#include "units/CostFormulas.h"
+
+#include "FormulasTest.h"
+
+#include <cstdint>
+#include <iomanip>
+#include <ostream>
+
+// A record in a failure message, field by field to the last bit.
+void PrintTo(const TCostData& d, std::ostream* out)
+{
+    *out << std::setprecision(17) << "{ExtraSalary " << d.ExtraSalary << ", SocialInsurance "
+         << d.SocialInsurance << ", PowerCost " << d.PowerCost << ", Depreciation "
+         << d.Depreciation << ", Overhead " << d.Overhead << ", CostTotal " << d.CostTotal
+         << ", PowerPrice " << d.PowerPrice << "}";
+}
+
+namespace {
+
+using namespace CostFormulas;
+using CostFormulasTest = FormulasTest;
+
+TEST_F(CostFormulasTest, CalculateFillsTheRecordInTableOrder)
+{
+    struct Case {
+        const char* name;
+        double baseSalary;
+        std::int32_t workDays;
+        double price;
+        TCostData expected;  // in the record's field order
+    };
+    const Case cases[] = {
+        {"the worked example", 1000, 30, 3.4, {200, 312, 204, 2500, 1100, 5316, 3.4}},
+        {"nothing computed before", 0, 0, 7, {0, 0, 0, 2500, 0, 2500, 7}},
+        // The shown rows 1, 0, 0, 0, 2500 and 1 add up to 2502; the total is
+        // rounded from its own value.
+        {"small rows", 1, 0, 0, {0.2, 0.312, 0, 2500, 1.1, 2502.612, 0}},
+        {"a power cost on the tie 2.5", 0, 1, 1.25, {0, 0, 2.5, 2500, 0, 2502.5, 1.25}},
+        {"a power cost on the tie 3.5", 0, 1, 1.75, {0, 0, 3.5, 2500, 0, 2503.5, 1.75}},
+        {"negative values pass through",
+         -1000,
+         -30,
+         3.4,
+         {-200, -312, -204, 2500, -1100, -316, 3.4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Calculate(c.baseSalary, c.workDays, c.price), c.expected);
+    }
+}
+
+// 0.2, 0.26 and 1.1 are the nearest extended values: with the doubles 0.2,
+// 0.26 and 1.1 these would end one bit higher.
+TEST_F(CostFormulasTest, SharesAreExtendedConstants)
+{
+    EXPECT_EQ(ExtraSalaryOf(3), 0.6);
+    EXPECT_EQ(SocialInsuranceOf(11, 0), 2.86);
+    EXPECT_EQ(OverheadOf(3), 3.3);
+}
+
+TEST_F(CostFormulasTest, MachineHoursWrapAround)
+{
+    struct Case {
+        std::int32_t workDays;
+        Numbers::Extended hours;
+    };
+    const Case cases[] = {
+        {30, 240},
+        {-1, -8},
+        {(1 << 28) - 1, 2147483640},
+        {1 << 28, -2147483648.0L},  // 8 * 2^28 wraps to the smallest
+        {-(1 << 28), -2147483648.0L},
+        {-(1 << 28) - 1, 2147483640},
+        {-2147483647 - 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.workDays);
+        EXPECT_EQ(MachineHours(c.workDays), c.hours);
+    }
+}
+
+TEST_F(CostFormulasTest, TheTotalStartsFromTheFirstRowAndRoundsOnce)
+{
+    // In doubles 1E16 + 1 + 1 loses both ones.
+    EXPECT_EQ(TotalOf({1e16, 1, 1, 0, 0, 0}), 10000000000000002.0);
+    // The order matters once the running sum leaves the double range.
+    EXPECT_EQ(FaultOf([] { TotalOf({1.7e308, 1.7e308, -1.7e308, 0, 0, 0}); }), NoFault);
+    EXPECT_EQ(TotalOf({1.7e308, 1.7e308, -1.7e308, 0, 0, 0}), 1.7e308);
+}
+
+TEST_F(CostFormulasTest, FaultsAtTheStepThatStores)
+{
+    ExpectFaults({
+        {"a price the extended range holds but a double does not", [] { PowerPriceOf("1E400"); },
+         Overflow},
+        {"an empty price", [] { PowerPriceOf(""); }, "'' is not a valid floating point value"},
+        {"a power cost beyond the double range", [] { PowerCostOf(1, 1.7e308); }, Overflow},
+        {"a power cost of the largest price and one day", [] { PowerCostOf(1, 8.9e307); }, NoFault},
+        {"a social insurance of the largest base salary",
+         [] { SocialInsuranceOf(1.7e308, 3.4e307); }, NoFault},
+        {"a total beyond the double range",
+         [] {
+             TotalOf({1.7e308, 0, 0, 0, 0, 1.7e308});
+         },
+         Overflow},
+        {"an overhead beyond the double range", [] { OverheadOf(1.7e308); }, Overflow},
+    });
+}
+
+}  // namespace
