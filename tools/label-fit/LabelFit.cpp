@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -233,7 +234,9 @@ int main(int argc, char** argv)
     Toolkit::Application->CreateForm(Form6);
     std::vector<StoredLabel> labels;
     std::vector<StoredPanel> panels;
-    for (Toolkit::TForm* form : Toolkit::Application->Forms()) Collect(form, labels, panels);
+    for (Toolkit::TForm* form :
+         std::initializer_list<Toolkit::TForm*>{Form1, Form2, Form3, Form4, Form5, Form6})
+        Collect(form, labels, panels);
     std::printf("%zu labels with a stored caption, %zu panels\n", labels.size(), panels.size());
 
     // Each character height of the layouts is fitted on its own labels: the
