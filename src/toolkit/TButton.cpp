@@ -3,6 +3,8 @@
 #include "toolkit/internal/HandlerGuard.h"
 #include "toolkit/internal/TextConversion.h"
 
+#include <QKeyEvent>
+
 namespace Toolkit {
 
 TButton::TButton(QWidget* parent) : QPushButton(parent)
@@ -27,6 +29,19 @@ void TButton::SetOnClick(std::function<void()> handler)
 void TButton::Click()
 {
     click();
+}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (!enter || held != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat()) click();
 }
 
 }  // namespace Toolkit

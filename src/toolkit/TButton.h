@@ -8,12 +8,17 @@
 namespace Toolkit {
 
 // A push button whose click runs its handler through the application's catch.
+// With the focus it is pressed by Space, and by Return or the keypad's Enter
+// once per key press (a held key's repeats do not press it again).
 class TButton : public QPushButton {
 public:
     explicit TButton(QWidget* parent);
     std::string Caption() const;
     void SetOnClick(std::function<void()> handler);
     void Click();  // as a user's click
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<void()> onClick_;

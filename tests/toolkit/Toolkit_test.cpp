@@ -99,6 +99,22 @@ TProbeForm::TProbeForm()
 TProbeForm* Probe = nullptr;
 TProbeForm* Other = nullptr;
 
+// Offscreen, a hidden window stays the platform's focus window, and showing
+// it again activates nothing on the widgets' side; another window in
+// between does.
+bool ActivateWithFocus(TForm* form, QWidget* control)
+{
+    if (!WidgetTest::ShowAndActivate(form)) return false;
+    if (!form->isActiveWindow()) {
+        TForm* other = form == Probe ? static_cast<TForm*>(Other) : Probe;
+        if (!WidgetTest::ShowAndActivate(other)) return false;
+        other->hide();
+        if (!WidgetTest::ShowAndActivate(form)) return false;
+    }
+    control->setFocus();
+    return QTest::qWaitFor([control] { return control->hasFocus(); });
+}
+
 QString Title()
 {
     return QString::fromStdString(Toolkit::Application->Title());
@@ -417,6 +433,61 @@ private slots:
         QTest::qWait(20);
         QVERIFY(Probe->isVisible());
         QCOMPARE(Probe->clicks, 0);
+    }
+
+    // A focused button is pressed by Space, Return and the keypad's Enter,
+    // once for each press: the repeats of a held key and Ctrl or Alt with
+    // Enter do not press it.
+    void enterPressesAFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << false << 1;
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << 1;
+        QTest::newRow("Shift+Return")
+            << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << 1;
+        QTest::newRow("a repeat of Return")
+            << int(Qt::Key_Return) << int(Qt::NoModifier) << true << 0;
+        QTest::newRow("Ctrl+Return")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << 0;
+        QTest::newRow("Alt+Enter") << int(Qt::Key_Enter) << int(Qt::AltModifier) << false << 0;
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false << 1;
+    }
+    void enterPressesAFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, repeat);
+        QFETCH(int, clicks);
+        QVERIFY(ActivateWithFocus(Probe, Probe->Button1));
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        QKeyEvent press(QEvent::KeyPress, key, mods, QString(), repeat);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, QString(), repeat);
+        QApplication::sendEvent(Probe->Button1, &press);
+        QApplication::sendEvent(Probe->Button1, &release);
+        QCOMPARE(Probe->clicks, clicks);
+        QVERIFY(Probe->isVisible());
+    }
+
+    // A held Return presses a failing button once: the repeats that reach it
+    // once its error box is closed bring no second box.
+    void heldEnterOnAFailingButtonShowsOneBox()
+    {
+        QVERIFY(ActivateWithFocus(Probe, Probe->Button1));
+        Probe->failWith = "'' is not a valid integer value";
+        const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox([] {
+            QTest::keyPress(Probe->Button1, Qt::Key_Return);
+            for (int i = 0; i < 5; ++i) {
+                QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(Probe->Button1, &repeat);
+            }
+            QTest::keyRelease(Probe->Button1, Qt::Key_Return);
+        });
+        QCOMPARE(box.count, 1);
+        QCOMPARE(Probe->clicks, 1);
     }
 
     void comboCompletesTypedText()
