@@ -8,10 +8,14 @@ packages=(
   build-essential cmake ninja-build pkg-config
   # the toolkit: Qt 6 Widgets and the Russian translation of Qt's own texts
   qt6-base-dev qt6-translations-l10n libgl-dev
+  # the window manager's transient hint, written over XCB
+  libxcb1-dev
   # the window font (a sans-serif with Cyrillic)
   fonts-liberation fontconfig
   # tests
   libgtest-dev libgmock-dev xvfb xauth
+  # windows under a window manager: Openbox, and xprop to see when it is ready
+  openbox x11-utils
   # robustness checks: libFuzzer (clang and its runtime) and branch coverage
   clang libclang-rt-14-dev gcovr
   # the desktop files' validators, the Debian package (file: CPack's library scan)

@@ -6,12 +6,14 @@
 #include "toolkit/internal/HandlerGuard.h"
 #include "toolkit/internal/SelectableOnPointer.h"
 #include "toolkit/internal/TextConversion.h"
+#include "toolkit/internal/TransientHint.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
@@ -70,12 +72,18 @@ int TForm::ShowModal()
     // would refuse the system's close command to the main window meanwhile.
     modalShowing_ = true;
     loop_ = std::make_unique<ModalLoop>();
+    QWidget* owner = previous.data();
+    if (owner == nullptr && Application != nullptr) owner = Application->MainForm();
+    StayAbove(owner);
     show();
+    if (owner != nullptr && owner != this && owner->isVisible())
+        Internal::SetTransientHint(*this, owner);
     raise();
     activateWindow();
     if (isVisible()) loop_->exec(QEventLoop::DialogExec);
     modalShowing_ = false;
     hide();
+    StayAbove(nullptr);
     loop_.reset();
 
     for (const DisabledForm& entry : disabled) {
@@ -85,6 +93,20 @@ int TForm::ShowModal()
     }
     if (previous != nullptr && previous->isVisible()) previous->activateWindow();
     return ModalResultCancel;
+}
+
+// Transient for the window it was opened from, window managers keep the
+// window above that one and give it the focus back when that one is clicked.
+void TForm::StayAbove(QWidget* owner)
+{
+    if (owner == this) return;
+    if (owner == nullptr || !owner->isVisible()) {
+        if (windowHandle() != nullptr) windowHandle()->setTransientParent(nullptr);
+        Internal::SetTransientHint(*this, nullptr);
+        return;
+    }
+    winId();  // the window's handle exists before it is first shown
+    windowHandle()->setTransientParent(owner->window()->windowHandle());
 }
 
 void TForm::setVisible(bool visible)

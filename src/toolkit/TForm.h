@@ -34,6 +34,8 @@ public:
     // error in it is reported, then the window is shown all the same), shows
     // the window, runs a nested message loop until it is closed, hides it,
     // enables the others and activates the window that was active before.
+    // While shown it is transient for that window (the main window if none
+    // was active).
     int ShowModal();
     bool IsModalShowing() const;
 
@@ -69,6 +71,7 @@ private:
     void SetTabOrder(QWidget* control, int tabOrder);
     void FinishLayout();  // chains the tab order
     void PlaceFrame();
+    void StayAbove(QWidget* owner);
     QWidget* FirstInTabOrder() const;
 
     std::function<void()> onShow_;

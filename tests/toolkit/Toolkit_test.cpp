@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -712,6 +713,9 @@ private slots:
             Probe, [] { Probe->ShowModal(); },
             [&] {
                 inside = true;
+                // Transient for the window it was opened from.
+                QVERIFY(Probe->windowHandle() != nullptr);
+                QCOMPARE(Probe->windowHandle()->transientParent(), Other->windowHandle());
                 QVERIFY(Probe->IsModalShowing());
                 QVERIFY(!Other->isEnabled());
                 QTRY_COMPARE(QApplication::activeWindow(), Probe);
@@ -722,6 +726,7 @@ private slots:
         QVERIFY(!Probe->visibleDuringShow);
         QCOMPARE(Other->clicks, 0);
         QVERIFY(!Probe->isVisible());
+        QCOMPARE(Probe->windowHandle()->transientParent(), nullptr);
         QVERIFY(!Probe->IsModalShowing());
         QVERIFY(Other->isEnabled());
         QTRY_COMPARE(QApplication::activeWindow(), Other);
