@@ -3,6 +3,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/WindowFont.h"
 #include "toolkit/internal/ActiveWindow.h"
+#include "toolkit/internal/FitFrame.h"
 #include "toolkit/internal/HandlerGuard.h"
 #include "toolkit/internal/SelectableOnPointer.h"
 #include "toolkit/internal/TextConversion.h"
@@ -12,6 +13,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWindow>
 
@@ -37,6 +40,23 @@ TForm::TForm()
     setAutoFillBackground(true);
     setForegroundRole(QPalette::WindowText);
     setFont(WindowFont(11));
+
+    // The client area scrolls inside the window; it shows the window's own
+    // background, so that nothing changes while it fits.
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->viewport()->setAutoFillBackground(false);
+    client_ = new QWidget;
+    scroller_->setWidget(client_);
+    client_->setAutoFillBackground(false);
+    if (qApp != nullptr) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now != nullptr && client_->isAncestorOf(now))
+                scroller_->ensureWidgetVisible(now, 0, 0);
+        });
+    }
 }
 
 TForm::~TForm() = default;
@@ -44,6 +64,11 @@ TForm::~TForm() = default;
 std::string TForm::Caption() const
 {
     return Internal::ToStdString(windowTitle());
+}
+
+QWidget* TForm::ClientArea() const
+{
+    return client_;
 }
 
 bool TForm::IsModalShowing() const
@@ -121,6 +146,23 @@ void TForm::showEvent(QShowEvent* event)
     if (!framePlaced_) QTimer::singleShot(0, this, [this] { PlaceFrame(); });
 }
 
+// The scroll area polished the client area while it was empty; the controls
+// are polished with the window, as they would be without it.
+bool TForm::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Polish)
+        for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            control->ensurePolished();
+    return handled;
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scroller_->setGeometry(rect());
+}
+
 void TForm::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
@@ -131,13 +173,25 @@ void TForm::moveEvent(QMoveEvent* event)
 // margins are known only once the window manager has framed the window.
 void TForm::PlaceFrame()
 {
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QSize margins = frame.size() - client.size();
+    const QSize margins = frameGeometry().size() - geometry().size();
     if (margins.width() == 0 && margins.height() == 0) return;
     framePlaced_ = true;
-    resize(designedFrame_.size() - margins);
-    move(designedFrame_.topLeft());
+    Place(margins);
+}
+
+// The stored frame, or the part of the screen's available area it is fitted
+// to; the client area inside the frame's margins keeps the stored size and
+// scrolls when the window is smaller.
+void TForm::Place(QSize margins)
+{
+    QScreen* screen = QGuiApplication::screenAt(designedFrame_.topLeft());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const QRect frame = screen != nullptr
+                            ? Internal::FitFrame(designedFrame_, screen->availableGeometry())
+                            : designedFrame_;
+    client_->setMinimumSize(designedFrame_.size() - margins);
+    resize(frame.size() - margins);
+    move(frame.topLeft());
 }
 
 void TForm::closeEvent(QCloseEvent* event)
@@ -164,14 +218,14 @@ void TForm::ApplyWindowSettings(std::string_view caption, int left, int top, int
 {
     setWindowTitle(Internal::ToQString(caption));
     designedFrame_ = QRect(left, top, width, height);
-    move(left, top);
-    resize(width, height);
+    // Until the window manager frames the window its margins are unknown.
+    Place(QSize(0, 0));
 }
 
 TLabel* TForm::AddLabel(int left, int top, int width, int height, std::string_view caption,
                         int fontHeight, bool wordWrap, TAlignment alignment)
 {
-    auto* label = new TLabel(this);
+    auto* label = new TLabel(client_);
     if (fontHeight > 0) {
         QFont own = font();
         own.setPixelSize(fontHeight);
@@ -190,7 +244,7 @@ TLabel* TForm::AddLabel(int left, int top, int width, int height, std::string_vi
 
 TEdit* TForm::AddEdit(int left, int top, int width, int height, std::string_view text)
 {
-    auto* edit = new TEdit(this);
+    auto* edit = new TEdit(client_);
     edit->SetText(text);
     edit->setGeometry(left, top, width, height);
     return edit;
@@ -199,7 +253,7 @@ TEdit* TForm::AddEdit(int left, int top, int width, int height, std::string_view
 TButton* TForm::AddButton(int left, int top, int width, int height, std::string_view caption,
                           std::function<void()> onClick)
 {
-    auto* button = new TButton(this);
+    auto* button = new TButton(client_);
     button->setText(Internal::ToQString(caption));
     button->SetOnClick(std::move(onClick));
     button->setGeometry(left, top, width, height);
@@ -211,7 +265,7 @@ TComboBox* TForm::AddComboBox(int left, int top, int width, int height,
                               int dropDownCount)
 {
     (void)itemHeight;  // the list's rows take the height of the window font's text
-    auto* combo = new TComboBox(this);
+    auto* combo = new TComboBox(client_);
     for (std::string_view item : items) combo->addItem(Internal::ToQString(item));
     combo->setMaxVisibleItems(dropDownCount);
     combo->SetItemIndex(-1);
@@ -222,7 +276,7 @@ TComboBox* TForm::AddComboBox(int left, int top, int width, int height,
 TRichEdit* TForm::AddRichEdit(int left, int top, int width, int height,
                               const std::vector<std::string_view>& lines)
 {
-    auto* panel = new TRichEdit(this);
+    auto* panel = new TRichEdit(client_);
     panel->SetLines(lines);
     panel->setGeometry(left, top, width, height);
     return panel;

@@ -18,17 +18,27 @@
 #include <variant>
 #include <vector>
 
+class QScrollArea;
+
 namespace Toolkit {
 
 // A top-level window created hidden from its layout. Closing it hides it; it
 // is destroyed only when the program ends. It closes only by its title bar,
 // system menu or the system's close command: neither Esc nor Enter closes it.
+//
+// The window takes its stored place and size wherever they fit in the
+// available area of the screen it opens on; where they do not, it is moved
+// and limited to that area, and its client area scrolls. The controls keep
+// their stored places in the client area, and a control that takes the focus
+// is scrolled into view.
 class TForm : public QWidget {
 public:
     TForm();
     ~TForm() override;
 
     std::string Caption() const;
+    // The controls' parent: the stored client area, scrolled within the window.
+    QWidget* ClientArea() const;
 
     // Disables every other window of the program, runs the show handler (an
     // error in it is reported, then the window is shown all the same), shows
@@ -47,7 +57,9 @@ protected:
     template <class Form>
     void CreateFromLayout(const TFormLayout<Form>& layout);
 
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -71,9 +83,12 @@ private:
     void SetTabOrder(QWidget* control, int tabOrder);
     void FinishLayout();  // chains the tab order
     void PlaceFrame();
+    void Place(QSize margins);
     void StayAbove(QWidget* owner);
     QWidget* FirstInTabOrder() const;
 
+    QScrollArea* scroller_;
+    QWidget* client_;  // the controls' parent, the stored client area
     std::function<void()> onShow_;
     QRect designedFrame_;
     bool framePlaced_ = false;
