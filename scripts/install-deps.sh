@@ -24,6 +24,8 @@ packages=(
   librsvg2-bin
   # the screen-reader test: AT-SPI under its own Xvfb and D-Bus session
   at-spi2-core python3-pyatspi dbus
+  # the check that no process outlives the program: D-Bus's launcher of a session bus
+  dbus-x11
   # benchmarks: Google Benchmark, and Xlib with XDamage for the start-up timer and
   # XTest for the error-box timer
   libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
