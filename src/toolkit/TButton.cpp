@@ -1,5 +1,7 @@
 #include "toolkit/TButton.h"
 
+#include "toolkit/TForm.h"
+
 #include "toolkit/internal/HandlerGuard.h"
 #include "toolkit/internal/TextConversion.h"
 
@@ -12,7 +14,13 @@ TButton::TButton(QWidget* parent) : QPushButton(parent)
     setAutoDefault(false);
     setDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick_) Internal::RunGuarded(onClick_);
+        if (!onClick_) return;
+        bool succeeded = false;
+        Internal::RunGuarded([this, &succeeded] {
+            onClick_();
+            succeeded = true;
+        });
+        if (succeeded) AnnounceOutcome();
     });
 }
 
@@ -29,6 +37,11 @@ void TButton::SetOnClick(std::function<void()> handler)
 void TButton::Click()
 {
     click();
+}
+
+void TButton::AnnounceOutcome()
+{
+    if (auto* form = dynamic_cast<TForm*>(window())) form->AnnounceOutcome();
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)

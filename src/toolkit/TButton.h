@@ -9,7 +9,9 @@ namespace Toolkit {
 
 // A push button whose click runs its handler through the application's catch.
 // With the focus it is pressed by Space, and by Return or the keypad's Enter
-// once per key press (a held key's repeats do not press it again).
+// once per key press (a held key's repeats do not press it again). After a
+// click whose handler ends without an error, its window tells screen readers
+// the outcome.
 class TButton : public QPushButton {
 public:
     explicit TButton(QWidget* parent);
@@ -21,6 +23,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void AnnounceOutcome();
     std::function<void()> onClick_;
 };
 

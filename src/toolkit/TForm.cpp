@@ -4,7 +4,9 @@
 #include "toolkit/WindowFont.h"
 #include "toolkit/internal/ActiveWindow.h"
 #include "toolkit/internal/FitFrame.h"
+#include "toolkit/internal/FormAccessible.h"
 #include "toolkit/internal/HandlerGuard.h"
+#include "toolkit/internal/OutcomeNotice.h"
 #include "toolkit/internal/SelectableOnPointer.h"
 #include "toolkit/internal/TextConversion.h"
 #include "toolkit/internal/TransientHint.h"
@@ -40,6 +42,7 @@ TForm::TForm()
     setAutoFillBackground(true);
     setForegroundRole(QPalette::WindowText);
     setFont(WindowFont(11));
+    Internal::FormAccessible::Install();
 
     // The client area scrolls inside the window; it shows the window's own
     // background, so that nothing changes while it fits.
@@ -299,8 +302,55 @@ void TForm::SetTabOrder(QWidget* control, int tabOrder)
     tabOrder_.emplace_back(tabOrder, control);
 }
 
+void TForm::NoteOutcome(QWidget* control)
+{
+    if (auto* label = dynamic_cast<TLabel*>(control)) outcomes_.push_back(label);
+}
+
+QString TForm::Outcome() const
+{
+    QStringList parts;
+    for (const TLabel* label : outcomes_) {
+        const QString description = label->accessibleDescription();
+        parts << (description.isEmpty() ? label->text()
+                                        : description + QStringLiteral(": ") + label->text());
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+// A control named as a label's caption is labelled by that label, which is
+// how screen readers on Linux learn what a drop-down list is for (its own name
+// is its text there). A panel named by its layout keeps its name; the others
+// are named for what they hold.
+void TForm::LabelControls()
+{
+    const QList<TLabel*> labels = client_->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* panel = dynamic_cast<TRichEdit*>(control);
+            panel && panel->accessibleName().isEmpty())
+            panel->setAccessibleName(QStringLiteral("Пояснения и формулы"));
+        if (dynamic_cast<TLabel*>(control) != nullptr || control->accessibleName().isEmpty())
+            continue;
+        for (TLabel* label : labels) {
+            if (label->text() != control->accessibleName()) continue;
+            label->setBuddy(control);
+            if (auto* combo = dynamic_cast<TComboBox*>(control))
+                combo->lineEdit()->setAccessibleName(control->accessibleName());
+        }
+    }
+}
+
+void TForm::AnnounceOutcome()
+{
+    const QString outcome = Outcome();
+    if (outcome.isEmpty()) return;
+    if (notice_ == nullptr) notice_ = new Internal::OutcomeNotice(client_);
+    notice_->Announce(outcome);
+}
+
 void TForm::FinishLayout()
 {
+    LabelControls();
     std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder_.size(); ++i) {

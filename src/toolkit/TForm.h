@@ -22,6 +22,10 @@ class QScrollArea;
 
 namespace Toolkit {
 
+namespace Internal {
+class OutcomeNotice;
+}
+
 // A top-level window created hidden from its layout. Closing it hides it; it
 // is destroyed only when the program ends. It closes only by its title bar,
 // system menu or the system's close command: neither Esc nor Enter closes it.
@@ -39,6 +43,11 @@ public:
     std::string Caption() const;
     // The controls' parent: the stored client area, scrolled within the window.
     QWidget* ClientArea() const;
+    // What a screen reader is told after a calculation: each outcome label's
+    // description and caption; empty when the layout marks none.
+    QString Outcome() const;
+    // Tells screen readers the outcome, if there is one.
+    void AnnounceOutcome();
 
     // Disables every other window of the program, runs the show handler (an
     // error in it is reported, then the window is shown all the same), shows
@@ -81,6 +90,8 @@ private:
                            const std::vector<std::string_view>& lines);
     void SetAccessibility(QWidget* control, std::string_view name, std::string_view description);
     void SetTabOrder(QWidget* control, int tabOrder);
+    void NoteOutcome(QWidget* control);
+    void LabelControls();
     void FinishLayout();  // chains the tab order
     void PlaceFrame();
     void Place(QSize margins);
@@ -93,6 +104,8 @@ private:
     QRect designedFrame_;
     bool framePlaced_ = false;
     std::vector<std::pair<int, QWidget*>> tabOrder_;
+    std::vector<TLabel*> outcomes_;
+    Internal::OutcomeNotice* notice_ = nullptr;
     bool activatedBefore_ = false;
     bool modalShowing_ = false;
     class ModalLoop;
@@ -108,6 +121,7 @@ void TForm::CreateFromLayout(const TFormLayout<Form>& layout)
         QWidget* created = AddControl(self, row);
         SetAccessibility(created, row.Options.AccessibleName, row.Options.AccessibleDescription);
         SetTabOrder(created, row.Options.TabOrder);
+        if (row.Options.Outcome) NoteOutcome(created);
     }
     if (layout.OnShow) onShow_ = [self, h = layout.OnShow] { (self->*h)(); };
     FinishLayout();
