@@ -11,7 +11,7 @@ packages=(
   # the window manager's transient hint, written over XCB
   libxcb1-dev
   # the window font (a sans-serif with Cyrillic)
-  fonts-liberation fontconfig
+  fonts-dejavu-core fontconfig
   # tests
   libgtest-dev libgmock-dev xvfb xauth
   # windows under a window manager: Openbox, and xprop to see when it is ready
@@ -31,7 +31,7 @@ packages=(
   libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
 )
 if [[ "${1:-}" == "--run-only" ]]; then
-  packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation fontconfig)
+  packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fontconfig)
 fi
 
 missing=()

@@ -229,11 +229,7 @@ TLabel* TForm::AddLabel(int left, int top, int width, int height, std::string_vi
                         int fontHeight, bool wordWrap, TAlignment alignment)
 {
     auto* label = new TLabel(client_);
-    if (fontHeight > 0) {
-        QFont own = font();
-        own.setPixelSize(fontHeight);
-        label->setFont(own);
-    }
+    if (fontHeight > 0) label->setFont(WindowFont(fontHeight));
     switch (alignment) {
     case TAlignment::taLeftJustify: label->setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
     case TAlignment::taCenter: label->setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;

@@ -245,15 +245,16 @@ private slots:
     void labelsSizeThemselves()
     {
         const QFontMetrics metrics(Probe->Label1->font());
+        const int line = Toolkit::TextLineHeight(Probe->Label1->font());  // 13 at 11 pixels
         QCOMPARE(Probe->Label1->pos(), QPoint(8, 8));
         QCOMPARE(Probe->Label1->width(), metrics.horizontalAdvance(QStringLiteral("Одна строка")));
-        QCOMPARE(Probe->Label1->height(), metrics.height());
+        QCOMPARE(Probe->Label1->height(), line);
 
         // Wrapped: the stored width stays, the height takes every line.
         QCOMPARE(Probe->Label2->pos(), QPoint(8, 30));
         QVERIFY(Probe->Label2->WordWrap());
         QVERIFY(Probe->Label2->width() >= 60);
-        QVERIFY(Probe->Label2->height() >= 3 * metrics.height());
+        QVERIFY(Probe->Label2->height() >= 3 * line);
 
         // A caption exactly as wide as the stored width stays on one line; one
         // pixel narrower breaks it at the blank.
@@ -261,9 +262,9 @@ private slots:
         const int fits = metrics.horizontalAdvance(caption);
         Probe->Label2->SetStoredGeometry(8, 30, fits, 13);
         Probe->Label2->SetCaption(caption.toStdString());
-        QCOMPARE(Probe->Label2->size(), QSize(fits, metrics.height()));
+        QCOMPARE(Probe->Label2->size(), QSize(fits, line));
         Probe->Label2->SetStoredGeometry(8, 30, fits - 1, 13);
-        QCOMPARE(Probe->Label2->size(), QSize(fits - 1, 2 * metrics.height()));
+        QCOMPARE(Probe->Label2->size(), QSize(fits - 1, 2 * line));
         Probe->Label2->SetStoredGeometry(8, 30, 60, 13);
         Probe->Label2->SetCaption("Слова переносятся по границам");
 
@@ -284,12 +285,12 @@ private slots:
         fresh.Label2->SetCaption(wrapped);
         fresh.show();
         const QFontMetrics metrics(fresh.Label1->font());
-        QCOMPARE(
-            fresh.Label1->size(),
-            QSize(metrics.horizontalAdvance(QStringLiteral("Итого: -------")), metrics.height()));
+        const int line = Toolkit::TextLineHeight(fresh.Label1->font());
+        QCOMPARE(fresh.Label1->size(),
+                 QSize(metrics.horizontalAdvance(QStringLiteral("Итого: -------")), line));
         Probe->Label2->SetCaption(wrapped);  // measured at once: its window was polished
         QCOMPARE(fresh.Label2->size(), Probe->Label2->size());
-        QVERIFY(fresh.Label2->height() >= 3 * metrics.height());
+        QVERIFY(fresh.Label2->height() >= 3 * line);
         Probe->Label2->SetCaption("Слова переносятся по границам");
 
         // Once shown, a new caption is measured at once, hidden or not.
@@ -322,11 +323,13 @@ private slots:
             font.setPointSize(points);
         Probe->Label1->setFont(font);
         const QFontMetrics own(Probe->Label1->font());
-        QCOMPARE(Probe->Label1->size(), QSize(own.horizontalAdvance(caption), own.height()));
+        QCOMPARE(Probe->Label1->size(), QSize(own.horizontalAdvance(caption),
+                                              Toolkit::TextLineHeight(Probe->Label1->font())));
 
         Probe->Label2->SetCaption(caption.toStdString());
         const QFontMetrics window(Probe->Label2->font());
-        QCOMPARE(Probe->Label2->size(), QSize(60, window.height() * 2));
+        QCOMPARE(Probe->Label2->size(),
+                 QSize(60, Toolkit::TextLineHeight(Probe->Label2->font()) * 2));
         QVERIFY(window.horizontalAdvance(caption) > 60);
 
         Probe->Label1->setFont(QFont());
