@@ -146,7 +146,7 @@ void BM_snprintf_15Lg(benchmark::State& state)
     for (auto _ : state)
         for (Extended x : values) {
             char buffer[64];
-            int n = std::snprintf(buffer, sizeof buffer, "%.15Lg", x);
+            int n = std::snprintf(buffer, sizeof buffer, "%.15Lg", static_cast<long double>(x));
             benchmark::DoNotOptimize(std::string(buffer, static_cast<std::size_t>(n)));
         }
     CountItems(state, values.size());
@@ -158,7 +158,7 @@ const std::vector<Extended>& RoundableValues()
     static const std::vector<Extended> values = [] {
         std::vector<Extended> v;
         for (Extended x : Values())
-            if (std::fabs(x) < 9e18L) v.push_back(x);
+            if (std::fabs(static_cast<long double>(x)) < 9e18L) v.push_back(x);
         return v;
     }();
     return values;
@@ -176,7 +176,8 @@ void BM_llrintl(benchmark::State& state)
 {
     const auto& values = RoundableValues();
     for (auto _ : state)
-        for (Extended x : values) benchmark::DoNotOptimize(std::llrint(x));
+        for (Extended x : values)
+            benchmark::DoNotOptimize(std::llrint(static_cast<long double>(x)));
     CountItems(state, values.size());
 }
 

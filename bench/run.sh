@@ -13,10 +13,15 @@ build=${VELTRANO_BENCH_BUILD:-build-bench}
 bash scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRANO_BENCHMARKS=ON \
   -DVELTRANO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target Veltrano numbers-bench startup-timer minimal-qt errorbox-timer
+cmake --build "$build" -j"$(nproc)" --target Veltrano numbers-bench soft-extended-bench \
+  startup-timer minimal-qt errorbox-timer
 
 echo "== Number operations =="
 "$build/bench/numbers-bench" --benchmark_min_time=0.2
+
+echo
+echo "== The extended arithmetic: x87 beside software =="
+"$build/bench/soft-extended-bench" --benchmark_min_time=0.2
 
 echo
 echo "== Start-up: launch to first paint, and peak memory =="

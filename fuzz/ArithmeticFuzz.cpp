@@ -48,10 +48,10 @@ Outcome Module(int op, Extended a, Extended b)
     Outcome o;
     try {
         switch (op) {
-        case 0: o.value = Numbers::Add(a, b); break;
-        case 1: o.value = Numbers::Sub(a, b); break;
-        case 2: o.value = Numbers::Mul(a, b); break;
-        default: o.value = Numbers::Div(a, b); break;
+        case 0: o.value = AsLongDouble(Numbers::Add(a, b)); break;
+        case 1: o.value = AsLongDouble(Numbers::Sub(a, b)); break;
+        case 2: o.value = AsLongDouble(Numbers::Mul(a, b)); break;
+        default: o.value = AsLongDouble(Numbers::Div(a, b)); break;
         }
     } catch (const Numbers::EInvalidOp& e) {
         Expect(std::string(e.what()) == "Invalid floating point operation", Quote(e.what()));
@@ -77,12 +77,6 @@ const char* Name(Fault f)
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    ProgramEnvironment();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -49,7 +49,7 @@ void CheckCaptionReadsBack(Extended x, const std::string& caption, char32_t sepa
     if (!(magnitude >= 1e-4900L && magnitude <= 1e4900L)) return;
     Extended again;
     try {
-        again = Numbers::ParseReal(caption, separator);
+        again = AsLongDouble(Numbers::ParseReal(caption, separator));
     } catch (const Numbers::EConvertError&) {
         Fail("ParseReal rejected the caption " + Quote(caption) + " of " + Describe(x));
     }
@@ -76,12 +76,6 @@ void CheckStore(Extended x)
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    ProgramEnvironment();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -20,7 +20,15 @@
 
 namespace FuzzSupport {
 
-using Numbers::Extended;
+// The targets compute their references on the x87 itself, in long double,
+// whether the module computes there or in software (VELTRANO_SOFT_EXTENDED).
+using Extended = long double;
+
+// A result of the module as a long double, exactly.
+inline Extended AsLongDouble(Numbers::Extended x)
+{
+    return static_cast<Extended>(x);
+}
 
 [[noreturn]] inline void Fail(const std::string& what)
 {

@@ -102,7 +102,7 @@ void CheckStoredCaptionReadsBack(Extended x, char32_t separator, const std::stri
     const std::string caption = Numbers::FormatReal(stored, separator);
     Extended again;
     try {
-        again = Numbers::ParseReal(caption, separator);
+        again = AsLongDouble(Numbers::ParseReal(caption, separator));
     } catch (const Numbers::EConvertError&) {
         Fail("ParseReal rejected the caption " + Quote(caption) + " of " + Describe(stored) +
              " from " + context);
@@ -120,12 +120,6 @@ void CheckStoredCaptionReadsBack(Extended x, char32_t separator, const std::stri
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    ProgramEnvironment();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0) return 0;
@@ -139,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Extended x;
     try {
-        x = Numbers::ParseReal(text, separator);
+        x = AsLongDouble(Numbers::ParseReal(text, separator));
     } catch (const Numbers::EConvertError& e) {
         Expect(expected.verdict != Verdict::MustAccept, "ParseReal rejected " + context);
         ExpectMessage(e, "'" + text + "' is not a valid floating point value", context);

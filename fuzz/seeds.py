@@ -121,3 +121,44 @@ for name, (op, a, b) in ops.items():
     write("arithmetic", name, bytes([op]) + a + b)
 write("arithmetic", "double-max-squared", bytes([MUL | 4]) + double(1.7976931348623157e308) * 2)
 write("arithmetic", "double-by-zero", bytes([DIV | 4]) + double(1.0) + double(0.0))
+
+# The software extended arithmetic against the x87: the operation's number,
+# then the operands' bits.
+SOFT = {"add": 0, "sub": 1, "mul": 2, "div": 3, "compare": 4, "to-double": 5, "to-int64": 6,
+        "from-double": 7, "from-int64": 8}
+soft = {
+    "add-tie": ("add", extended_of(1), extended(0, 0x3FBF, 1 << 63)),
+    "add-pseudo-denormal": ("add", extended(0, 0, 1 << 63), extended(1, 0, 1)),
+    "sub-cancel": ("sub", extended_of(Fraction(3, 7)), extended_of(Fraction(3, 7))),
+    "sub-nan-sign": ("sub", extended(1, 0x7FFF, 0xC000000000000005), extended(0, 0x7FFF, 0xC000000000000005)),
+    "mul-round-to-min-normal": ("mul", extended(0, 0x3FFE, 0xAAAAAAAAAAAAAAAE), extended(0, 1, 0xBFFFFFFFFFFFFFFC)),
+    "mul-tiny-tie": ("mul", extended(0, 0x3FFE, 0xFFFFFFFFFFFFFFFF), extendeds["min-normal"]),
+    "mul-unnormal-nan": ("mul", extended(0, 0x4000, 0x4000000000000000), extended(0, 0x7FFF, 0xC000000000000777)),
+    "div-denormal-by-zero": ("div", extended(0, 0, 1), extended(1, 0, 0)),
+    "div-snans": ("div", extended(0, 0x7FFF, 0x8000000000000002), extended(1, 0x7FFF, 0x8000000000000003)),
+    "compare-nan-denormal": ("compare", extended(0, 0x7FFF, 0xC000000000000000), extended(0, 0, 1)),
+    "to-double-min-normal": ("to-double", extended(0, 0x3C00, 0xFFFFFFFFFFFFFE00), b""),
+    "to-double-payload": ("to-double", extended(1, 0x7FFF, 0xDEAD00000000BEEF), b""),
+    "to-int64-tie": ("to-int64", extended(1, 0x403D, 0xFFFFFFFFFFFFFFFF), b""),
+    "from-double-snan": ("from-double", struct.pack("<Q", 0x7FF0000000000001), b""),
+    "from-int64-min": ("from-int64", struct.pack("<Q", 1 << 63), b""),
+}
+for name, (op, a, b) in soft.items():
+    write("soft_extended", name, bytes([SOFT[op]]) + a + b)
+
+# The data file: one valid file and the refusals a reader meets first.
+def data_file(separator=",", version=1, fmt="Veltrano data", salary="25000,5"):
+    form2 = ", ".join(f'"Edit{i}": "{i}"' for i in range(1, 10))
+    form3 = ", ".join(f'"Edit{i}": "{salary if i >= 10 else "ведущий"}"' for i in range(1, 19))
+    return (f'{{"format": "{fmt}", "version": {version}, "decimalSeparator": "{separator}", '
+            f'"Form2": {{{form2}}}, "Form3": {{{form3}}}, "Form4": {{"Edit1": "3,4"}}}}').encode()
+
+
+write("data_file", "valid", data_file())
+write("data_file", "valid-escapes", data_file(salary="\\u0000\\\"\\\\\\ud83d\\ude00"))
+write("data_file", "newer-version", data_file(version=2))
+write("data_file", "other-format", data_file(fmt="spreadsheet"))
+write("data_file", "long-separator", data_file(separator=",,"))
+write("data_file", "number-for-text", data_file().replace(b'"3,4"', b"3.4"))
+write("data_file", "not-json", b"Tpi = ti*Ri")
+write("data_file", "deep", b"[" * 5000)

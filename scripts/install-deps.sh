@@ -16,6 +16,8 @@ packages=(
   libgtest-dev libgmock-dev xvfb xauth
   # windows under a window manager: Openbox, and xprop to see when it is ready
   openbox x11-utils
+  # the report read back: the ODT unzipped, the PDF through poppler's tools
+  poppler-utils unzip
   # robustness checks: libFuzzer (clang and its runtime) and branch coverage
   clang libclang-rt-14-dev gcovr
   # the desktop files' validators, the Debian package (file: CPack's library scan)

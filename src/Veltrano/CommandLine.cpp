@@ -109,21 +109,26 @@ CommandLine::Language CommandLine::UserLanguageFromEnvironment()
 QString CommandLine::UsageText(Language language)
 {
     if (language == Language::Russian) {
-        return QStringLiteral("Использование: Veltrano [ПАРАМЕТР]...\n"
+        return QStringLiteral("Использование: Veltrano [ПАРАМЕТР]... [ДАННЫЕ.veltrano]\n"
+                              "               Veltrano --report ОТЧЁТ.odt|ОТЧЁТ.pdf|ОТЧЁТ.html "
+                              "ДАННЫЕ.veltrano\n"
                               "\n"
                               "Параметры:\n"
                               "  -h, --help       показать эту справку и выйти\n"
                               "  -v, --version    показать версию и выйти\n"
+                              "  --report ОТЧЁТ   рассчитать ДАННЫЕ и записать отчёт, без окна\n"
                               "\n"
                               "Принимаются и стандартные параметры Qt, например -platform ИМЯ,\n"
                               "-display ДИСПЛЕЙ, -style СТИЛЬ.\n");
     }
     return QStringLiteral(
-        "Usage: Veltrano [OPTION]...\n"
+        "Usage: Veltrano [OPTION]... [DATA.veltrano]\n"
+        "       Veltrano --report REPORT.odt|REPORT.pdf|REPORT.html DATA.veltrano\n"
         "\n"
         "Options:\n"
         "  -h, --help       show this help and exit\n"
         "  -v, --version    show the version and exit\n"
+        "  --report REPORT  compute DATA and write its report, with no window\n"
         "\n"
         "Qt's standard options are accepted as well, for example -platform NAME,\n"
         "-display DISPLAY, -style STYLE.\n");
@@ -143,9 +148,10 @@ QString CommandLine::HelpText(Language language)
                   "development project in five sections: the labor intensity of the works,\n"
                   "the base salary, the development cost, the cost with outdated software\n"
                   "and the savings, and the payback period. Its window is in Russian.\n");
+    // The description goes after the usage lines, before the options.
     QString usage = UsageText(language);
-    const qsizetype firstLineEnd = usage.indexOf(QLatin1Char('\n')) + 1;
-    return usage.left(firstLineEnd) + QLatin1Char('\n') + description + usage.mid(firstLineEnd);
+    const qsizetype usageEnd = usage.indexOf(QLatin1String("\n\n")) + 1;
+    return usage.left(usageEnd) + QLatin1Char('\n') + description + usage.mid(usageEnd);
 }
 
 QString CommandLine::VersionText(Language language)
@@ -162,8 +168,10 @@ CommandLine::Answer CommandLine::Read(const QStringList& arguments, Language lan
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption report(QStringLiteral("report"), QString(), QStringLiteral("file"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(report);
     for (const char* name : QtOptionsWithValue) {
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -185,15 +193,25 @@ CommandLine::Answer CommandLine::Read(const QStringList& arguments, Language lan
         answer.Output = VersionText(language);
         return answer;
     }
-    // The program opens no files and takes no other words.
-    if (!parser.positionalArguments().isEmpty()) {
-        const QString argument = Quoted(parser.positionalArguments().first(), language);
+    // One data file at most: to open, or to write the report from.
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        const QString argument = Quoted(files[1], language);
         return UsageErrorAnswer(language == Language::Russian
                                     ? QStringLiteral("лишний аргумент %1").arg(argument)
                                     : QStringLiteral("unexpected argument %1").arg(argument),
                                 language);
     }
+    if (parser.isSet(report) && files.isEmpty()) {
+        const QString option = Quoted(QStringLiteral("--report"), language);
+        return UsageErrorAnswer(language == Language::Russian
+                                    ? QStringLiteral("параметру %1 нужен файл данных").arg(option)
+                                    : QStringLiteral("option %1 needs a data file").arg(option),
+                                language);
+    }
     Answer answer;
     answer.Display = parser.value(QStringLiteral("display"));
+    if (!files.isEmpty()) answer.DataFile = files.front();
+    answer.ReportFile = parser.value(report);
     return answer;
 }

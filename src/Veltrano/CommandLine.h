@@ -1,5 +1,6 @@
 // What the program answers on its command line before it opens any window:
-// --help and --version, and the errors of a command line it cannot take.
+// --help and --version, and the errors of a command line it cannot take; and
+// what it is to do besides: open one data file, or write a report from one.
 // Qt's own options (-platform, -display, -style, ...) are accepted and left to
 // the application object.
 #pragma once
@@ -20,6 +21,11 @@ public:
         QString Errors;
         // The display named by -display, empty when none is.
         QString Display;
+        // The data file to open once the main window shows, or to write the
+        // report from; empty when none is given.
+        QString DataFile;
+        // With --report: the report to write, with no window and no display.
+        QString ReportFile;
     };
 
     // The language of the texts printed here: Russian when the first of

@@ -1,9 +1,14 @@
 // The program's entry: the application object, then every window, hidden, in
-// order (the first one is the main window), then the message loop. Arguments,
-// when there are any, are answered first, before any window system is needed.
+// order (the first one is the main window) and the main window's menu, then
+// the message loop. Arguments, when there are any, are answered first, before
+// any window system is needed. A data file given opens once the main window
+// shows; a report asked for is written with no window and no display.
 #include "Veltrano/CommandLine.h"
 #include "Veltrano/PlatformStartWatch.h"
 #include "Veltrano/WindowIcon.h"
+#include "session/CommandLineReport.h"
+#include "session/MainMenu.h"
+#include "session/StartActions.h"
 #include "toolkit/Toolkit.h"
 #include "units/Unit1.h"
 #include "units/Unit2.h"
@@ -46,18 +51,19 @@ QStringList Arguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    QString display;
+    CommandLine::Answer answer;
     if (argc > 1) {
-        const CommandLine::Answer answer =
+        answer =
             CommandLine::Read(Arguments(argc, argv), CommandLine::UserLanguageFromEnvironment());
         if (!answer.StartWindows) {
             Print(answer.Output, stdout);
             Print(answer.Errors, stderr);
             return answer.ExitStatus;
         }
-        display = answer.Display;
     }
-    PlatformStartWatch watch(display);
+    const bool writeReport = !answer.ReportFile.isEmpty();
+    if (writeReport) StartActions::UseNoDisplay();
+    PlatformStartWatch watch(answer.Display);
     Toolkit::TApplication application(argc, argv);
     watch.Release();
     SetDesktopIdentity();
@@ -67,5 +73,8 @@ int main(int argc, char** argv)
     Toolkit::Application->CreateForm(Form4);
     Toolkit::Application->CreateForm(Form5);
     Toolkit::Application->CreateForm(Form6);
+    MainMenu::Install(Form1);
+    if (writeReport) return CommandLineReport::Run(answer.ReportFile, answer.DataFile);
+    if (!answer.DataFile.isEmpty()) StartActions::OpenWhenShown(answer.DataFile);
     return Toolkit::Application->Run();
 }

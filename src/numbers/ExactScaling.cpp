@@ -15,7 +15,7 @@ constexpr std::int64_t LargestExponent = ExtendedBits::LargestTopBitExponent;
 // (q + f) × 2^scale rounded once to the extended format, where f is a fraction
 // below one, nonzero exactly when `sticky`. When sticky, q must carry at least
 // two bits below the kept ones (callers give 66 significant bits or more).
-Scaled RoundToExtended(const BigInteger& q, std::int64_t scale, bool sticky, long double& out)
+Scaled RoundToExtended(const BigInteger& q, std::int64_t scale, bool sticky, Extended& out)
 {
     const std::int64_t length = q.BitLength();
     if (length == 0) {
@@ -71,7 +71,7 @@ std::int64_t EstimatedTopBit(std::uint64_t m, std::int64_t e, std::int64_t n)
 
 }  // namespace
 
-Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, long double& out)
+Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, Extended& out)
 {
     // For e within the extended format's exponents (|e| below 16600, as for
     // every extended value and every digits' integer), a power beyond 10^±11000

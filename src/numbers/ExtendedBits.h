@@ -3,6 +3,8 @@
 // type names them all, so that no code spells the masks and biases itself.
 #pragma once
 
+#include "numbers/Extended.h"
+
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -40,6 +42,24 @@ public:
     // significand × 2^SmallestBitExponent, the integer bit clear.
     static constexpr ExtendedBits Subnormal(std::uint64_t significand) { return {0, significand}; }
 
+    // The bits of a value computed in software, on either path.
+    static constexpr ExtendedBits Of(SoftExtended x) { return {x.SignExponent(), x.Significand()}; }
+    constexpr SoftExtended Soft() const
+    {
+        return SoftExtended::FromBits(signExponent_, significand_);
+    }
+
+#if VELTRANO_SOFT_EXTENDED
+    // A long double is first rounded to the format.
+    static constexpr ExtendedBits Of(long double x)
+    {
+        return Of(SoftExtended(x));
+    }
+    constexpr SoftExtended Value() const
+    {
+        return SoftExtended::FromBits(signExponent_, significand_);
+    }
+#else
     // The value's bytes in memory are the significand, then sign and
     // exponent, both little-endian; the rest of a long double is padding.
     static ExtendedBits Of(long double x)
@@ -62,20 +82,33 @@ public:
         std::memcpy(&x, bytes, sizeof x);
         return x;
     }
+#endif
 
     // "sssseeeemmmmmmmmmmmmmmmm" in 20 lowercase hex digits: sign and exponent,
     // then the significand. FromHex reads the same form in either case.
     std::string Hex() const;
     static std::optional<ExtendedBits> FromHex(std::string_view text);
 
-    constexpr std::uint16_t SignExponent() const { return signExponent_; }
-    constexpr std::uint64_t Significand() const { return significand_; }
-    constexpr bool Negative() const { return (signExponent_ & SignMask) != 0; }
+    constexpr std::uint16_t SignExponent() const
+    {
+        return signExponent_;
+    }
+    constexpr std::uint64_t Significand() const
+    {
+        return significand_;
+    }
+    constexpr bool Negative() const
+    {
+        return (signExponent_ & SignMask) != 0;
+    }
     constexpr std::uint16_t BiasedExponent() const
     {
         return static_cast<std::uint16_t>(signExponent_ & ExponentMask);
     }
-    constexpr bool HasIntegerBit() const { return (significand_ & IntegerBit) != 0; }
+    constexpr bool HasIntegerBit() const
+    {
+        return (significand_ & IntegerBit) != 0;
+    }
 
     // The value's magnitude is Significand() × 2^Exponent(); subnormals scale
     // like the biased exponent 1. Meaningful for finite values only.
@@ -85,9 +118,18 @@ public:
         return biased - ExponentBias - (SignificandBits - 1);
     }
 
-    constexpr bool IsSpecial() const { return BiasedExponent() == SpecialExponent; }
-    constexpr bool IsInfinite() const { return IsSpecial() && significand_ == IntegerBit; }
-    constexpr bool IsZero() const { return BiasedExponent() == 0 && significand_ == 0; }
+    constexpr bool IsSpecial() const
+    {
+        return BiasedExponent() == SpecialExponent;
+    }
+    constexpr bool IsInfinite() const
+    {
+        return IsSpecial() && significand_ == IntegerBit;
+    }
+    constexpr bool IsZero() const
+    {
+        return BiasedExponent() == 0 && significand_ == 0;
+    }
     // The encodings the x87 unit takes as ordinary operands: zeros and
     // subnormals with the integer bit clear, everything else with it set.
     // Unnormals, pseudo-denormals, pseudo-infinities and pseudo-NaNs are not.

@@ -48,7 +48,7 @@ Exact::Significand ScaledMagnitude(std::uint64_t m, std::int64_t e, std::int64_t
 {
     if (n >= -LargestExactPowerOfTen && n <= LargestExactPowerOfTen)
         return Exact::ScaleByExactPowerOfTen(m, e, static_cast<int>(n));
-    long double product = 0.0L;
+    Extended product = 0;
     Exact::ScaleByPowerOfTen(m, e, n, product);
     const ExtendedBits bits = ExtendedBits::Of(product);
     return {bits.Significand(), bits.Exponent()};

@@ -2,8 +2,11 @@
 
 #include "numbers/internal/Digits.h"
 #include "numbers/internal/Rejection.h"
+#if defined(__i386__) || defined(__x86_64__)
 #include "numbers/internal/X87.h"
+#endif
 
+#include <cfenv>
 #include <limits>
 #include <string>
 
@@ -25,6 +28,7 @@ char32_t currentSeparator = U'.';
     RejectText(text, "integer");
 }
 
+#if !VELTRANO_SOFT_EXTENDED
 // The fault that a status word reports, invalid operation first; the
 // environment is set again before the error leaves.
 void RaiseFault(std::uint16_t status)
@@ -50,6 +54,7 @@ Extended Checked(X87::Flagged result)
     if (result.status & Faults) RaiseFault(result.status);
     return result.value;
 }
+#endif
 
 }  // namespace
 
@@ -134,6 +139,7 @@ std::string FormatReal(Extended x)
     return FormatReal(x, currentSeparator);
 }
 
+#if !VELTRANO_SOFT_EXTENDED
 std::int64_t RoundHalfEven(Extended x)
 {
     const std::int64_t n = X87::ToInteger(x);
@@ -148,6 +154,7 @@ std::int64_t RoundHalfEven(Extended x)
     }
     return n;
 }
+#endif
 
 std::string FormatInteger(std::int64_t n)
 {
@@ -173,11 +180,19 @@ std::string FormatRounded(Extended x)
 
 void ResetFloatEnvironment()
 {
+    // The software arithmetic has no environment, but the processor's is set
+    // all the same (round to nearest, flags clear, nothing traps), for the
+    // code around that may use it.
+#if defined(__i386__) || defined(__x86_64__)
     X87::ClearExceptions();
     X87::SetControlWord(X87::ProgramControlWord);
     X87::SetMxcsr(X87::ProgramMxcsr);
+#else
+    std::fesetenv(FE_DFL_ENV);
+#endif
 }
 
+#if !VELTRANO_SOFT_EXTENDED
 double StoreDouble(Extended x)
 {
     double d;
@@ -203,5 +218,6 @@ __attribute__((noinline)) Extended Div(Extended a, Extended b)
 {
     return Checked(X87::OperateFlagged<X87::Operation::Div>(a, b));
 }
+#endif
 
 }  // namespace Numbers

@@ -3,6 +3,8 @@
 // its three faults. Widget-free; texts are UTF-8.
 #pragma once
 
+#include "numbers/Extended.h"
+
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -11,12 +13,6 @@
 #include <string_view>
 
 namespace Numbers {
-
-// Every real intermediate is formed in the 80-bit extended format.
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64 &&
-                  std::numeric_limits<Extended>::max_exponent == 16384,
-              "long double must be the x87 80-bit extended format");
 
 // ---- Errors -----------------------------------------------------------------
 // Each error carries its message without a final full stop; the error box

@@ -17,12 +17,12 @@
 
 #include "numbers/ExtendedBits.h"
 #include "numbers/internal/ExactScaling.h"
+#include "numbers/internal/HeldArithmetic.h"
 #include "numbers/internal/HeldEnvironment.h"
 #include "numbers/internal/PowersOfTen.h"
 #include "numbers/internal/RealSyntax.h"
 #include "numbers/internal/Rejection.h"
 #include "numbers/internal/Utf8.h"
-#include "numbers/internal/X87.h"
 
 #include <limits>
 #include <optional>
@@ -36,7 +36,7 @@ namespace {
     RejectText(text, "floating point");
 }
 
-bool IsInfinite(long double x)
+bool IsInfinite(Extended x)
 {
     return ExtendedBits::Of(x).IsInfinite();
 }
@@ -60,7 +60,7 @@ public:
     bool IsZero() const { return !wide_ && exact_ == 0; }
     bool IsWide() const { return wide_; }
     std::uint64_t Exact() const { return exact_; }
-    long double Extended() const { return extended_; }
+    Extended Wide() const { return extended_; }
 
 private:
     static unsigned Digit(char c) { return static_cast<unsigned>(c - '0'); }
@@ -74,23 +74,22 @@ private:
             }
             held_.emplace();
             wide_ = true;
-            extended_ = X87::FromUnsigned(exact_);
+            extended_ = HeldArithmetic::FromUnsigned(exact_);
         }
-        using enum X87::Operation;
-        extended_ =
-            X87::Operate<Add>(X87::Operate<Mul>(extended_, 10.0L), X87::FromUnsigned(digit));
+        extended_ = HeldArithmetic::Add(HeldArithmetic::Mul(extended_, 10),
+                                        HeldArithmetic::FromUnsigned(digit));
     }
 
     std::optional<HeldEnvironment>& held_;
     std::uint64_t exact_ = 0;
-    long double extended_ = 0.0L;
+    Extended extended_ = 0;
     std::size_t taken_ = 0;
     bool wide_ = false;
 };
 
 // The magnitude of the digits' integer times 10^scale, or false when it
 // leaves the extended range.
-bool ScaleDigits(const DigitValue& digits, std::int64_t scale, long double& out)
+bool ScaleDigits(const DigitValue& digits, std::int64_t scale, Extended& out)
 {
     const bool exactPower = scale >= -LargestExactPowerOfTen && scale <= LargestExactPowerOfTen;
     if (!digits.IsWide()) {
@@ -103,12 +102,11 @@ bool ScaleDigits(const DigitValue& digits, std::int64_t scale, long double& out)
         }
         return Exact::ScaleByPowerOfTen(digits.Exact(), 0, scale, out) == Exact::Scaled::Finite;
     }
-    const long double m = digits.Extended();
+    const Extended m = digits.Wide();
     if (IsInfinite(m)) return false;
     if (exactPower) {
-        using enum X87::Operation;
-        out = scale >= 0 ? X87::Operate<Mul>(m, ExactPowersOfTen[scale])
-                         : X87::Operate<Div>(m, ExactPowersOfTen[-scale]);
+        out = scale >= 0 ? HeldArithmetic::Mul(m, ExactPowersOfTen[scale])
+                         : HeldArithmetic::Div(m, ExactPowersOfTen[-scale]);
         return !IsInfinite(out);
     }
     // m is a whole number of at least 2^64, its significand times a power of two.
@@ -117,7 +115,7 @@ bool ScaleDigits(const DigitValue& digits, std::int64_t scale, long double& out)
            Exact::Scaled::Finite;
 }
 
-long double WithSign(long double magnitude, bool negative)
+Extended WithSign(Extended magnitude, bool negative)
 {
     return negative ? ExtendedBits::Of(magnitude).WithSign(true).Value() : magnitude;
 }
@@ -137,7 +135,7 @@ Extended ParseReal(std::string_view text, char32_t separator)
     digits.TakeAll(syntax.integerDigits);
     digits.TakeAll(syntax.fractionDigits);
     const auto scale = syntax.exponent - static_cast<std::int64_t>(syntax.fractionDigits.size());
-    long double magnitude = 0.0L;
+    Extended magnitude = 0;
     if (!digits.IsZero() && !ScaleDigits(digits, scale, magnitude)) RejectReal(text);
     return WithSign(magnitude, syntax.negative);
 }

@@ -96,11 +96,14 @@ TEST(CommandLine, TextsAreInTheUsersLanguage)
               QStringLiteral("Veltrano, версия 1.0.0\n"));
     const QString english = CommandLine::HelpText(Language::English);
     const QString russian = CommandLine::HelpText(Language::Russian);
-    EXPECT_TRUE(english.startsWith(QStringLiteral("Usage: Veltrano [OPTION]...\n")));
-    EXPECT_TRUE(russian.startsWith(QStringLiteral("Использование: Veltrano [ПАРАМЕТР]...\n")));
+    EXPECT_TRUE(english.startsWith(QStringLiteral("Usage: Veltrano [OPTION]... [DATA.veltrano]\n"
+                                                  "       Veltrano --report ")));
+    EXPECT_TRUE(russian.startsWith(
+        QStringLiteral("Использование: Veltrano [ПАРАМЕТР]... [ДАННЫЕ.veltrano]\n")));
     for (const QString& help : {english, russian}) {
         EXPECT_TRUE(help.contains(QStringLiteral("-h, --help")));
         EXPECT_TRUE(help.contains(QStringLiteral("-v, --version")));
+        EXPECT_TRUE(help.contains(QStringLiteral("  --report ")));
         EXPECT_TRUE(help.endsWith(QLatin1Char('\n')));
     }
     EXPECT_TRUE(russian.contains(QStringLiteral("срок окупаемости")));
@@ -110,8 +113,9 @@ TEST(CommandLine, TextsAreInTheUsersLanguage)
     for (const Language language : {Language::English, Language::Russian}) {
         const QString usage = CommandLine::UsageText(language);
         const QString help = CommandLine::HelpText(language);
-        EXPECT_TRUE(help.startsWith(FirstLine(usage)));
-        EXPECT_TRUE(help.endsWith(usage.section(QLatin1Char('\n'), 1)));
+        const qsizetype usageEnd = usage.indexOf(QLatin1String("\n\n")) + 1;
+        EXPECT_TRUE(help.startsWith(usage.left(usageEnd) + QLatin1Char('\n')));
+        EXPECT_TRUE(help.endsWith(usage.mid(usageEnd)));
     }
 }
 
@@ -139,9 +143,18 @@ TEST(CommandLine, ArgumentsItCannotTakeEndWithStatusTwoAndTheUsage)
         {{"--version=2"},
          Language::Russian,
          "Veltrano: параметр «--version» не принимает значения"},
-        {{"file.txt"}, Language::English, "Veltrano: unexpected argument 'file.txt'"},
-        {{"--", "-h"}, Language::English, "Veltrano: unexpected argument '-h'"},
-        {{"file.txt"}, Language::Russian, "Veltrano: лишний аргумент «file.txt»"},
+        // One data file at most, and --report needs one.
+        {{"a.veltrano", "file.txt"}, Language::English, "Veltrano: unexpected argument 'file.txt'"},
+        {{"--", "a.veltrano", "-h"}, Language::English, "Veltrano: unexpected argument '-h'"},
+        {{"a.veltrano", "file.txt"}, Language::Russian, "Veltrano: лишний аргумент «file.txt»"},
+        {{"--report", "r.pdf"}, Language::English, "Veltrano: option '--report' needs a data file"},
+        {{"--report", "r.pdf"},
+         Language::Russian,
+         "Veltrano: параметру «--report» нужен файл данных"},
+        {{"--report"}, Language::English, "Veltrano: option '--report' needs a value"},
+        {{"--report", "r.pdf", "a.veltrano", "b"},
+         Language::English,
+         "Veltrano: unexpected argument 'b'"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.Arguments.join(QLatin1Char(' ')).toStdString());
@@ -152,6 +165,30 @@ TEST(CommandLine, ArgumentsItCannotTakeEndWithStatusTwoAndTheUsage)
         EXPECT_EQ(FirstLine(answer.Errors).toStdString(), c.Line);
         EXPECT_EQ(answer.Errors.section(QLatin1Char('\n'), 1),
                   CommandLine::UsageText(c.InLanguage));
+    }
+}
+
+TEST(CommandLine, ADataFileOpensOrGivesItsReport)
+{
+    const struct {
+        QStringList Arguments;
+        const char* DataFile;
+        const char* ReportFile;
+    } cases[] = {
+        {{"проект.veltrano"}, "проект.veltrano", ""},
+        {{"--", "-h"}, "-h", ""},
+        {{"-platform", "offscreen", "a.veltrano"}, "a.veltrano", ""},
+        {{"--report", "r.pdf", "a.veltrano"}, "a.veltrano", "r.pdf"},
+        {{"a.veltrano", "--report=r.odt"}, "a.veltrano", "r.odt"},
+        {{}, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(QLatin1Char(' ')).toStdString());
+        const CommandLine::Answer answer = Read(c.Arguments);
+        EXPECT_TRUE(answer.StartWindows);
+        EXPECT_TRUE(answer.Errors.isEmpty());
+        EXPECT_EQ(answer.DataFile.toStdString(), c.DataFile);
+        EXPECT_EQ(answer.ReportFile.toStdString(), c.ReportFile);
     }
 }
 

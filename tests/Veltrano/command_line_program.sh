@@ -50,8 +50,8 @@ expect() {
   fi
 }
 
-usage_en='Usage: Veltrano [OPTION]...'
-usage_ru='Использование: Veltrano [ПАРАМЕТР]...'
+usage_en='Usage: Veltrano [OPTION]... [DATA.veltrano]'
+usage_ru='Использование: Veltrano [ПАРАМЕТР]... [ДАННЫЕ.veltrano]'
 
 run -- --help; rc=$?
 expect "--help without a locale" 0 "$usage_en" "" 0
@@ -78,8 +78,8 @@ expect "an unknown option in Russian" 2 "" "Veltrano: неизвестный п�
 grep -qxF "$usage_ru" "$err" || { fail=1; echo "FAILED: no Russian usage after the unknown option"; }
 run -- -platform; rc=$?
 expect "Qt's -platform without its value" 2 "" "Veltrano: option '-platform' needs a value" any
-run -- report.txt; rc=$?
-expect "a file name" 2 "" "Veltrano: unexpected argument 'report.txt'" any
+run -- data.veltrano report.txt; rc=$?
+expect "a second file name" 2 "" "Veltrano: unexpected argument 'report.txt'" any
 
 # No window system: one line, status 1, no abort.
 run -- ; rc=$?

@@ -51,9 +51,11 @@ void ExpectOutcome(Operation operation, Fault fault, const std::string& bits = {
     // Whatever happened, the environment is the program's again.
     if (fault != Fault::None) {
         EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+#if defined(__i386__) || defined(__x86_64__)
         fpu_control_t cw;
         _FPU_GETCW(cw);
         EXPECT_EQ(cw & 0x0F3F, 0x033F);
+#endif
     }
 }
 
@@ -129,9 +131,13 @@ TEST_F(ArithmeticTest, FlagsLeftOverFromEarlierDoNotFault)
 
 TEST_F(ArithmeticTest, ResetRestoresPrecisionRoundingAndFlags)
 {
-    // double precision, rounding down, the invalid flag raised
+    // double precision (on the x87), rounding down, the invalid flag raised
+#if defined(__i386__) || defined(__x86_64__)
     fpu_control_t cw = 0x027F | 0x0400;
     _FPU_SETCW(cw);
+#else
+    std::fesetround(FE_DOWNWARD);
+#endif
     std::feraiseexcept(FE_INVALID);
     Numbers::ResetFloatEnvironment();
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -133,7 +134,10 @@ TEST(BigInteger, Comparison)
 // write past the limbs, no wrong result.
 TEST(BigIntegerDeathTest, BeyondTheCapacityTheProgramStops)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Threadsafe, unless the run asks for a style: under qemu-user (the arm64
+    // run) the child cannot be a new exec of the test and the run asks for "fast".
+    if (std::getenv("GTEST_DEATH_TEST_STYLE") == nullptr)
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
     // 10^20000 needs 5^20000, about 726 limbs: twice the exponents the
     // program compares with.
     EXPECT_DEATH(Numbers::Exact::CompareWithPowerOfTen(1, 0, 20000), "capacity exceeded");

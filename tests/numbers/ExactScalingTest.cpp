@@ -3,6 +3,7 @@
 #include "numbers/internal/ExactScaling.h"
 #include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
+#include "numbers/internal/HeldArithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ using Numbers::Exact::CompareWithPowerOfTen;
 using Numbers::Exact::ScaleByPowerOfTen;
 using Numbers::Exact::Scaled;
 
-std::string BitsOf(long double x)
+std::string BitsOf(Numbers::Extended x)
 {
     return ExtendedBits::Of(x).Hex();
 }
@@ -37,10 +38,12 @@ TEST(ExactScaling, AgreesWithTheX87WhereThePowerIsExact)
         if (m == 0) continue;
         const int e = static_cast<int>(random() % 201) - 100;
         const int n = static_cast<int>(random() % 55) - 27;
-        volatile long double x = std::ldexp(static_cast<long double>(m), e);  // exact
-        volatile long double p = powers[n < 0 ? -n : n];
-        const long double expected = n >= 0 ? x * p : x / p;
-        long double actual = 0;
+        // One multiplication or division, rounded once, as the module does it.
+        const Numbers::Extended x = std::ldexp(static_cast<long double>(m), e);  // exact
+        const Numbers::Extended p = powers[n < 0 ? -n : n];
+        const Numbers::Extended expected =
+            n >= 0 ? Numbers::HeldArithmetic::Mul(x, p) : Numbers::HeldArithmetic::Div(x, p);
+        Numbers::Extended actual = 0;
         ASSERT_EQ(ScaleByPowerOfTen(m, e, n, actual), Scaled::Finite);
         ASSERT_EQ(BitsOf(actual), BitsOf(expected)) << m << " * 2^" << e << " * 10^" << n;
     }
@@ -67,7 +70,7 @@ TEST(ExactScaling, RangeEdges)
         {0xffffffffffffffff, 16321, 0, nullptr},
     };
     for (const Case& c : cases) {
-        long double x = 0;
+        Numbers::Extended x = 0;
         const Scaled s = ScaleByPowerOfTen(c.m, c.e, c.n, x);
         SCOPED_TRACE(testing::Message() << c.m << " * 2^" << c.e << " * 10^" << c.n);
         if (c.bits == nullptr) {

@@ -12,6 +12,17 @@ namespace {
 
 using Numbers::ExtendedBits;
 
+// The sign of a value, whichever type holds the format: -0 has it.
+bool Negative(long double x)
+{
+    return std::signbit(x);
+}
+
+[[maybe_unused]] bool Negative(Numbers::SoftExtended x)
+{
+    return (x.SignExponent() & 0x8000) != 0;
+}
+
 TEST(ExtendedBits, FieldsOfKnownValues)
 {
     struct Case {
@@ -23,21 +34,20 @@ TEST(ExtendedBits, FieldsOfKnownValues)
     const Case cases[] = {
         {1.0L, 0x3fff, 0x8000000000000000, -63},
         {-2.5L, 0xc000, 0xa000000000000000, -62},
-        {LDBL_MAX, 0x7ffe, 0xffffffffffffffff, 16383 - 63},
-        {LDBL_MIN, 0x0001, 0x8000000000000000, -16445},
-        {LDBL_TRUE_MIN, 0x0000, 0x0000000000000001, -16445},  // subnormals scale like exponent 1
+        {0x1.fffffffffffffffep16383L, 0x7ffe, 0xffffffffffffffff, 16383 - 63},  // the largest
+        {0x1p-16382L, 0x0001, 0x8000000000000000, -16445},  // the smallest normal
+        {0x1p-16445L, 0x0000, 0x0000000000000001, -16445},  // subnormals scale like exponent 1
         {-0.0L, 0x8000, 0, -16445},
     };
     for (const Case& c : cases) {
         const ExtendedBits bits = ExtendedBits::Of(c.x);
         SCOPED_TRACE(bits.Hex());
         EXPECT_EQ(bits, ExtendedBits(c.signExponent, c.significand));
-        EXPECT_EQ(bits.Negative(), std::signbit(c.x));
+        EXPECT_EQ(bits.Negative(), Negative(c.x));
         EXPECT_EQ(bits.Exponent(), c.exponent);
         // The fields make the value again, to the bit.
         EXPECT_EQ(ExtendedBits(c.signExponent, c.significand).Value(), c.x);
-        EXPECT_EQ(std::signbit(ExtendedBits(c.signExponent, c.significand).Value()),
-                  std::signbit(c.x));
+        EXPECT_EQ(Negative(ExtendedBits(c.signExponent, c.significand).Value()), Negative(c.x));
     }
     EXPECT_EQ(ExtendedBits::SmallestBitExponent, -16445);
     EXPECT_EQ(ExtendedBits::LargestTopBitExponent, 16383);
@@ -47,11 +57,12 @@ TEST(ExtendedBits, ValuesBuiltFromSignificandAndExponent)
 {
     EXPECT_EQ(ExtendedBits::Normal(0x8000000000000000, -63).Value(), 1.0L);
     EXPECT_EQ(ExtendedBits::Normal(0xffffffffffffffff, 0).Value(), 0x1p64L - 1);
-    EXPECT_EQ(ExtendedBits::Normal(0xffffffffffffffff, 16383 - 63).Value(), LDBL_MAX);
-    EXPECT_EQ(ExtendedBits::Subnormal(1).Value(), LDBL_TRUE_MIN);
+    EXPECT_EQ(ExtendedBits::Normal(0xffffffffffffffff, 16383 - 63).Value(),
+              0x1.fffffffffffffffep16383L);
+    EXPECT_EQ(ExtendedBits::Subnormal(1).Value(), 0x1p-16445L);
     EXPECT_EQ(ExtendedBits::Of(2.5L).WithSign(true).Value(), -2.5L);
     EXPECT_EQ(ExtendedBits::Of(-2.5L).WithSign(false).Value(), 2.5L);
-    EXPECT_TRUE(std::signbit(ExtendedBits::Of(0.0L).WithSign(true).Value()));
+    EXPECT_TRUE(Negative(ExtendedBits::Of(0.0L).WithSign(true).Value()));
 }
 
 TEST(ExtendedBits, Classes)

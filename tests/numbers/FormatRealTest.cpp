@@ -176,13 +176,14 @@ TEST_F(FormatRealTest, AgreesWithTheCLibraryAwayFromHalfway)
             ExtendedBits(static_cast<std::uint16_t>(exponent | sign), random() | (1ull << 63))
                 .Value();
         char exact[64];
-        std::snprintf(exact, sizeof exact, "%.20Le", x);  // d.dddd…e±n, 21 digits
+        std::snprintf(exact, sizeof exact, "%.20Le",
+                      static_cast<long double>(x));  // d.dddd…e±n, 21 digits
         const std::string digits =
             std::string(1, exact[exact[0] == '-' ? 1 : 0]) + (exact + (exact[0] == '-' ? 3 : 2));
         const long beyond15 = std::stol(digits.substr(15, 6));
         if (beyond15 >= 499000 && beyond15 <= 501000) continue;
         char general[64];
-        std::snprintf(general, sizeof general, "%.15LG", x);
+        std::snprintf(general, sizeof general, "%.15LG", static_cast<long double>(x));
         std::string expected = general;
         if (const auto e = expected.find('E'); e != std::string::npos) {
             const bool negative = expected[e + 1] == '-';

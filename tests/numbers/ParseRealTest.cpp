@@ -301,7 +301,7 @@ TEST_F(ParseRealTest, AgreesWithStrtoldForNineteenDigits)
             digits.substr(0, point) + "." + digits.substr(point) + "E" + std::to_string(exponent);
         SCOPED_TRACE(body);
         const Extended expected = std::strtold(body.c_str(), nullptr);
-        if (__builtin_isinf(expected)) {
+        if (Numbers::ExtendedBits::Of(expected).IsInfinite()) {
             EXPECT_THROW(ParseReal(body, U'.'), EConvertError);
         } else {
             EXPECT_EQ(BitsOf(ParseReal(body, U'.')), BitsOf(expected));

@@ -53,11 +53,13 @@ protected:
     }
 };
 
-constexpr Extended kLargestExtended = LDBL_MAX;
-constexpr Extended kTwo63 = 9223372036854775808.0L;
+// Constants written as long double, exact whatever long double is (the x87's
+// own or a wider one): every one of them has at most 64 significant bits.
+constexpr long double kLargestExtended = 0x1.fffffffffffffffep16383L;
+constexpr long double kTwo63 = 9223372036854775808.0L;
 // The double range ends half a unit in the last place above DBL_MAX; that
 // midpoint itself rounds to even, away from DBL_MAX, and overflows.
-constexpr Extended kDoubleMidpoint = Extended(DBL_MAX) + 0x1p970L;
+constexpr long double kDoubleMidpoint = static_cast<long double>(DBL_MAX) + 0x1p970L;
 
 struct StoreCase {
     const char* name;
@@ -179,7 +181,9 @@ TEST_F(NumberFaults, ArithmeticFaultsAtTheOperation)
 TEST_F(NumberFaults, ResultsOfOperationsThatDoNotFaultAreExact)
 {
     EXPECT_EQ(Numbers::Div(1.0L, 3.0L), 1.0L / 3.0L);
-    EXPECT_EQ(Numbers::Mul(DBL_MAX, DBL_MAX), Extended(DBL_MAX) * Extended(DBL_MAX));
+    // The exact product, 106 bits, rounded once to the format.
+    EXPECT_EQ(Numbers::Mul(DBL_MAX, DBL_MAX),
+              Extended(static_cast<long double>(DBL_MAX) * static_cast<long double>(DBL_MAX)));
     EXPECT_EQ(Numbers::Mul(LDBL_MIN, LDBL_MIN), 0.0L);
     EXPECT_EQ(Numbers::Div(LDBL_MIN, 4.0L), LDBL_MIN / 4);
     // 2^64 + 1 needs 65 bits: rounded to the 64-bit significand, ties to even.

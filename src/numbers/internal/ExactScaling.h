@@ -6,6 +6,7 @@
 #error "numbers/internal/ headers are private to the numbers module and its white-box tests"
 #endif
 
+#include "numbers/Extended.h"
 #include "numbers/internal/Int128.h"
 #include "numbers/internal/PowersOfTen.h"
 
@@ -19,7 +20,7 @@ enum class Scaled { Finite, Overflow };
 // m × 2^e × 10^n (m > 0) rounded once to the extended format, to nearest
 // with ties to even, subnormal results included. On Overflow, `out` is not
 // written. Holds for any m, e, n; the work grows with |n|.
-Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, long double& out);
+Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, Extended& out);
 
 // The sign of m × 2^e − 10^j (m > 0, |j| up to about 11000): -1, 0 or 1.
 // Far beyond that the big integers' capacity stops the program.

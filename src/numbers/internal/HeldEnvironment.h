@@ -6,6 +6,22 @@
 #error "numbers/internal/ headers are private to the numbers module and its white-box tests"
 #endif
 
+#if VELTRANO_SOFT_EXTENDED
+
+namespace Numbers {
+
+// In software the arithmetic has no environment: nothing to hold.
+class HeldEnvironment {
+public:
+    HeldEnvironment() = default;
+    HeldEnvironment(const HeldEnvironment&) = delete;
+    HeldEnvironment& operator=(const HeldEnvironment&) = delete;
+};
+
+}  // namespace Numbers
+
+#else
+
 #include "numbers/internal/X87.h"
 
 #include <cstdint>
@@ -38,3 +54,5 @@ private:
 };
 
 }  // namespace Numbers
+
+#endif

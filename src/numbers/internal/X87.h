@@ -88,6 +88,9 @@ inline void SetExceptionFlags(std::uint16_t flags)
     asm volatile("fldenv %0" : : "m"(env));
 }
 
+// The arithmetic itself, where the module computes on the x87; in software
+// (VELTRANO_SOFT_EXTENDED) only the environment above is kept up on x86.
+#if !VELTRANO_SOFT_EXTENDED
 struct Flagged {
     long double value;
     std::uint16_t status;
@@ -157,5 +160,6 @@ inline std::uint16_t StoreDouble(long double x, double& out)
     asm volatile("fnclex\n\tfstpl %0\n\tfnstsw %1" : "=m"(out), "=a"(sw) : "t"(x) : "st");
     return sw;
 }
+#endif
 
 }  // namespace Numbers::X87

@@ -1,9 +1,10 @@
 # Runs numbers-probe on a script of commands and compares its answers, then
 # feeds it very long lines and checks that it answers each with one line.
 #   cmake -DPROBE=<numbers-probe> -DSCRIPT_DIR=<this folder> -DWORK_DIR=<scratch> -P RunProbe.cmake
+# A cross build names the emulator that runs the probe in EMULATOR.
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
-execute_process(COMMAND "${PROBE}"
+execute_process(COMMAND ${EMULATOR} "${PROBE}"
   INPUT_FILE "${SCRIPT_DIR}/commands.txt"
   OUTPUT_FILE "${WORK_DIR}/answers.txt"
   RESULT_VARIABLE status
@@ -52,7 +53,7 @@ file(WRITE "${WORK_DIR}/long-expected.txt"
   "error unknown command\n"
   "error unknown command\n"
   "ok 5\n")
-execute_process(COMMAND "${PROBE}"
+execute_process(COMMAND ${EMULATOR} "${PROBE}"
   INPUT_FILE "${WORK_DIR}/long.txt"
   OUTPUT_FILE "${WORK_DIR}/long-answers.txt"
   RESULT_VARIABLE status

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Cross-builds the numbers module (its extended arithmetic in software), its
+# tests and numbers-probe for arm64 (no Qt) into build-arm64/ with Debian's
+# g++-aarch64-linux-gnu, and runs the tests under qemu-aarch64, the probe's
+# answers compared with the same expected answers as on x86-64. Installs what
+# is missing first; exits non-zero on any failure.
+# The build folder is build-arm64 unless VELTRANO_ARM64_DIR names another.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir="${VELTRANO_ARM64_DIR:-build-arm64}"
+
+# The cross compiler and C library, the emulator, and GoogleTest's sources
+# (built for arm64 with the tests).
+packages=(build-essential cmake ninja-build g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user
+  googletest)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""
+  if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "${missing[@]}"
+fi
+
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/aarch64-linux-gnu.cmake" \
+  -DVELTRANO_NUMBERS_ONLY=ON -DVELTRANO_BUILD_TESTS=ON -DVELTRANO_WERROR="${VELTRANO_WERROR:-OFF}"
+cmake --build "$dir" -j"$(nproc)"
+# A death test runs its child without a new exec, which qemu-user would not
+# catch.
+GTEST_DEATH_TEST_STYLE=fast ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)"

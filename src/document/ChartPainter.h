@@ -1,0 +1,34 @@
+// A horizontal bar chart of a report: each bar's label on the left, the bar
+// from the zero line, and the value's caption at the right. It paints in a
+// nominal box of Width x HeightOf(chart) pixels at 96 per inch; the caller
+// scales the painter to the device, so the same drawing serves as vectors in
+// a PDF and as a picture in the other formats.
+#pragma once
+
+#include "document/Report.h"
+
+#include <QImage>
+
+class QPainter;
+
+namespace Document {
+
+class ChartPainter {
+public:
+    static constexpr int Width = 600;
+    static int HeightOf(const ReportChart& chart);
+
+    static void Paint(QPainter& painter, const ReportChart& chart);
+    // The chart as a picture, at the given scale of its nominal size.
+    static QImage Picture(const ReportChart& chart, qreal scale);
+
+private:
+    struct Scale {
+        double low = 0, high = 0;  // the values at the bars' two ends
+        double left = 0, width = 0;
+        double X(double value) const;
+    };
+    static Scale ScaleOf(const ReportChart& chart);
+};
+
+}  // namespace Document

@@ -1,0 +1,51 @@
+// The report of all five sections as plain data, independent of the windows
+// it was read from and of the format it is written in: a title, a date, and
+// for each section its tables of entries and results with their headings, and
+// its formula panel's text; at the end the charts.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace Document {
+
+// A grid of captions. The first HeadingColumns cells of each row are its
+// headings (a work's number and name, a cost item); ColumnHeadings, when
+// given, head the columns.
+struct ReportTable {
+    QStringList ColumnHeadings;
+    std::vector<QStringList> Rows;
+    int HeadingColumns = 1;
+};
+
+struct ReportSection {
+    QString Name;           // the chooser's list entry
+    bool Computed = false;  // false: the tables show the windows' placeholders
+    std::vector<ReportTable> Tables;
+    QString Formulas;  // the explanatory panel, line by line
+};
+
+// A bar per value; ValueText is the caption the window shows for it.
+struct ReportChartBar {
+    QString Label;
+    double Value = 0;
+    QString ValueText;
+};
+
+struct ReportChart {
+    QString Title;
+    std::vector<ReportChartBar> Bars;
+    QString Note;  // said under the title when the values are not computed yet
+};
+
+struct Report {
+    QString Title;
+    QDate Date;
+    std::vector<ReportSection> Sections;
+    std::vector<ReportChart> Charts;
+};
+
+}  // namespace Document

@@ -1,0 +1,84 @@
+// The checked arithmetic, the store into a double and RoundHalfEven where the
+// module computes in software (VELTRANO_SOFT_EXTENDED): SoftExtended's
+// results, and the faults its flags report, as the x87 path raises them.
+#include "numbers/Numbers.h"
+
+namespace Numbers {
+namespace {
+
+using Flags = SoftExtended::Flags;
+
+constexpr Flags Faults = SoftExtended::Invalid | SoftExtended::ZeroDivide | SoftExtended::Overflow;
+
+// The fault the flags report, invalid operation first; the environment is
+// set again before the error leaves.
+void RaiseFault(Flags flags)
+{
+    if (flags & SoftExtended::Invalid) {
+        ResetFloatEnvironment();
+        throw EInvalidOp();
+    }
+    if (flags & SoftExtended::ZeroDivide) {
+        ResetFloatEnvironment();
+        throw EZeroDivide();
+    }
+    if (flags & SoftExtended::Overflow) {
+        ResetFloatEnvironment();
+        throw EOverflow();
+    }
+}
+
+Extended Checked(Extended value, Flags flags)
+{
+    if (flags & Faults) RaiseFault(flags);
+    return value;
+}
+
+}  // namespace
+
+std::int64_t RoundHalfEven(Extended x)
+{
+    Flags flags = 0;
+    const std::int64_t n = x.ToInt64(flags);
+    if (flags & SoftExtended::Invalid) RaiseFault(flags);
+    return n;
+}
+
+double StoreDouble(Extended x)
+{
+    Flags flags = 0;
+    const double d = x.ToDouble(flags);
+    // Underflow and inexact results pass; an overflow or a signalling NaN does not.
+    if (flags & Faults) RaiseFault(flags);
+    return d;
+}
+
+Extended Add(Extended a, Extended b)
+{
+    Flags flags = 0;
+    const Extended result = SoftExtended::Add(a, b, flags);
+    return Checked(result, flags);
+}
+
+Extended Sub(Extended a, Extended b)
+{
+    Flags flags = 0;
+    const Extended result = SoftExtended::Sub(a, b, flags);
+    return Checked(result, flags);
+}
+
+Extended Mul(Extended a, Extended b)
+{
+    Flags flags = 0;
+    const Extended result = SoftExtended::Mul(a, b, flags);
+    return Checked(result, flags);
+}
+
+Extended Div(Extended a, Extended b)
+{
+    Flags flags = 0;
+    const Extended result = SoftExtended::Div(a, b, flags);
+    return Checked(result, flags);
+}
+
+}  // namespace Numbers

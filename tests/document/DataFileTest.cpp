@@ -1,0 +1,345 @@
+// The data file: what is written, what is read back, every kind of file that
+// is refused with its reason, and saves that fail without harming the file
+// that was there before.
+#include "document/DataFile.h"
+#include "document/DocumentError.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Document::DataFile;
+using Document::DocumentError;
+using Document::Entries;
+
+// Texts that a careless writer or reader would change: blanks at the ends,
+// quotes and backslashes, control characters and a NUL, characters outside
+// the basic plane, a long text.
+Entries AwkwardEntries()
+{
+    Entries e;
+    for (std::size_t i = 0; i < e.Durations.size(); ++i) e.Durations[i] = QString::number(i + 1);
+    e.Durations[2] = QStringLiteral("  $1F ");
+    e.Salaries[0] = QString::fromUtf8("ведущий \"инженер\" \\ C:\\путь");
+    e.Salaries[1] = QString(QChar(u'\0')) + QStringLiteral("a\tb\nc\r");
+    e.Salaries[2] = QString::fromUtf8("\U0001F600 \u066B \u200F");
+    e.Salaries[9] = QStringLiteral("12345,67");
+    e.Salaries[10] = QString(100000, QChar(u'9'));
+    e.Salaries[17] = QStringLiteral("1e400");
+    e.PowerPrice = QStringLiteral("3,4");
+    e.DecimalSeparator = U',';
+    return e;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The message of the DocumentError that the action throws, or "" if none.
+std::string MessageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const DocumentError& error) {
+        return error.Message().toStdString();
+    }
+    return {};
+}
+
+// A valid file's object with one change made to it.
+QByteArray ValidWith(const std::function<void(QJsonObject&)>& change)
+{
+    QJsonObject root = QJsonDocument::fromJson(DataFile::Encode(Entries{})).object();
+    change(root);
+    return QJsonDocument(root).toJson();
+}
+
+QJsonObject WithField(QJsonObject root, const QString& window, const QString& field,
+                      const QJsonValue& value)
+{
+    QJsonObject fields = root.value(window).toObject();
+    fields.insert(field, value);
+    root.insert(window, fields);
+    return root;
+}
+
+TEST(DataFile, EveryTextRoundTripsExactly)
+{
+    const Entries entries = AwkwardEntries();
+    EXPECT_EQ(DataFile::Decode(DataFile::Encode(entries)), entries);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("проект.veltrano"));
+    DataFile::Save(path, entries);
+    EXPECT_EQ(DataFile::Load(path), entries);
+
+    Entries other = entries;
+    other.DecimalSeparator = U'\U0001D7CE';  // a separator of two UTF-16 units
+    EXPECT_EQ(DataFile::Decode(DataFile::Encode(other)), other);
+}
+
+TEST(DataFile, WritesNamedFieldsUnderItsFormatAndVersion)
+{
+    Entries entries;
+    entries.Durations[8] = QStringLiteral("девять");
+    entries.Salaries[17] = QStringLiteral("18");
+    entries.PowerPrice = QStringLiteral("3.4");
+    const QJsonObject root = QJsonDocument::fromJson(DataFile::Encode(entries)).object();
+    EXPECT_EQ(root.value("format").toString(), QStringLiteral("Veltrano data"));
+    EXPECT_EQ(root.value("version").toInt(), 1);
+    EXPECT_EQ(root.value("decimalSeparator").toString(), QStringLiteral("."));
+    EXPECT_EQ(root.value("Form2").toObject().value("Edit9").toString(), QStringLiteral("девять"));
+    EXPECT_EQ(root.value("Form3").toObject().value("Edit18").toString(), QStringLiteral("18"));
+    EXPECT_EQ(root.value("Form4").toObject().value("Edit1").toString(), QStringLiteral("3.4"));
+    EXPECT_EQ(root.value("Form2").toObject().size(), 9);
+    EXPECT_EQ(root.value("Form3").toObject().size(), 18);
+    EXPECT_EQ(root.value("Form4").toObject().size(), 1);
+    EXPECT_EQ(root.size(), 6);
+    EXPECT_TRUE(DataFile::Encode(entries).startsWith(
+        "{\n    \"format\": \"Veltrano data\",\n    \"version\": 1,\n    \"Form2\": {"));
+}
+
+TEST(DataFile, RefusesWhatIsNotItsFileWithTheReason)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty", "", "не в формате JSON"},
+        {"plain text", "Tpi = ti*Ri", "не в формате JSON (ошибка у символа 1)"},
+        {"cut short", DataFile::Encode(Entries{}).chopped(3), "не в формате JSON"},
+        {"invalid UTF-8", "{\"format\": \"\xC3\x28\"}", "не в формате JSON"},
+        {"an array", "[1, 2]", "это не файл данных Veltrano"},
+        {"no format", ValidWith([](QJsonObject& r) { r.remove("format"); }), "формат не указан"},
+        {"another format", ValidWith([](QJsonObject& r) { r.insert("format", "spreadsheet"); }),
+         "формат «spreadsheet»"},
+        {"newer version", ValidWith([](QJsonObject& r) { r.insert("version", 2); }),
+         "более новой версией программы (версия формата 2, эта программа читает версию 1)"},
+        {"version as text", ValidWith([](QJsonObject& r) { r.insert("version", "1"); }),
+         "неверный номер версии"},
+        {"fractional version", ValidWith([](QJsonObject& r) { r.insert("version", 1.5); }),
+         "неверный номер версии"},
+        {"version zero", ValidWith([](QJsonObject& r) { r.insert("version", 0); }),
+         "неверный номер версии"},
+        {"no separator", ValidWith([](QJsonObject& r) { r.remove("decimalSeparator"); }),
+         "десятичный разделитель"},
+        {"two-character separator",
+         ValidWith([](QJsonObject& r) { r.insert("decimalSeparator", ",,"); }),
+         "нужен один символ"},
+        {"separator as a number",
+         ValidWith([](QJsonObject& r) { r.insert("decimalSeparator", 44); }), "нужен один символ"},
+        {"a number for a text",
+         ValidWith([](QJsonObject& r) { r = WithField(r, "Form3", "Edit12", 5000); }),
+         "поле Form3.Edit12 — не текст"},
+        {"null for a text",
+         ValidWith([](QJsonObject& r) { r = WithField(r, "Form4", "Edit1", QJsonValue()); }),
+         "поле Form4.Edit1 — не текст"},
+        {"a missing field", ValidWith([](QJsonObject& r) {
+             QJsonObject f = r.value("Form2").toObject();
+             f.remove("Edit9");
+             r.insert("Form2", f);
+         }),
+         "нет поля Form2.Edit9"},
+        {"a missing window", ValidWith([](QJsonObject& r) { r.remove("Form3"); }),
+         "нет полей окна Form3"},
+        {"a window as a list", ValidWith([](QJsonObject& r) { r.insert("Form4", QJsonArray()); }),
+         "поля окна Form4 записаны не как набор полей"},
+        {"an unknown field",
+         ValidWith([](QJsonObject& r) { r = WithField(r, "Form2", "Edit10", "1"); }),
+         "неизвестное поле Form2.Edit10"},
+        {"an unknown entry", ValidWith([](QJsonObject& r) { r.insert("Form5", "x"); }),
+         "неизвестная запись «Form5»"},
+        {"over the limit", QByteArray(DataFile::MaximumSize + 1, ' '), "файл больше 4 МБ"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = MessageOf([&] { DataFile::Decode(c.bytes); });
+        EXPECT_NE(message.find(c.reason), std::string::npos)
+            << c.what << ": got \"" << message << "\"";
+    }
+}
+
+TEST(DataFile, ReadsBlanksAroundItsJsonAndAFileAtTheLimit)
+{
+    QByteArray padded = " \n" + DataFile::Encode(AwkwardEntries()) + "\n\t ";
+    EXPECT_EQ(DataFile::Decode(padded), AwkwardEntries());
+    padded.append(QByteArray(DataFile::MaximumSize - padded.size(), ' '));
+    EXPECT_EQ(DataFile::Decode(padded), AwkwardEntries());
+}
+
+class DataFileOnDisk : public testing::Test {
+protected:
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(DataFileOnDisk, RefusesFilesThatCannotBeReadNamingThem)
+{
+    const QString folder = Path(QStringLiteral("папка.veltrano"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString pipe = Path(QStringLiteral("pipe.veltrano"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString big = Path(QStringLiteral("big.veltrano"));
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(DataFile::MaximumSize + 1));
+    }
+    const QString text = Path(QStringLiteral("notes.veltrano"));
+    WriteFile(text, "not a data file");
+    const QString locked = Path(QStringLiteral("locked.veltrano"));
+    DataFile::Save(locked, Entries{});
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    const bool lockedIsUnreadable = !QFile(locked).open(QIODevice::ReadOnly);
+
+    struct Case {
+        QString path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Path(QStringLiteral("нет такого.veltrano")), "файла нет"},
+        {folder, "это папка"},
+        {pipe, "это не обычный файл"},
+        {big, "файл больше 4 МБ"},
+        {text, "не в формате JSON"},
+        {locked, "нет права чтения"},
+    };
+    for (const Case& c : cases) {
+        if (c.path == locked && !lockedIsUnreadable) {
+            ADD_FAILURE() << "run this test as an ordinary user: root reads every file";
+            continue;
+        }
+        const std::string message = MessageOf([&] { DataFile::Load(c.path); });
+        const std::string expected =
+            "Не удалось открыть файл данных «" + c.path.toStdString() + "»: ";
+        EXPECT_EQ(message.rfind(expected, 0), 0u) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    }
+}
+
+// Every failed save leaves the earlier file exactly as it was.
+class FailedSave : public DataFileOnDisk {
+protected:
+    void SetUp() override
+    {
+        Entries small = AwkwardEntries();
+        small.Salaries[10] = QStringLiteral("25000");  // small enough for a small disk
+        earlier_ = DataFile::Encode(small);
+        newer_.Salaries[10] = QString(300000, QChar(u'7'));  // larger than a small disk
+    }
+
+    std::string SaveOver(const QString& path)
+    {
+        return MessageOf([&] { DataFile::Save(path, newer_); });
+    }
+
+    QByteArray earlier_;
+    Entries newer_;
+};
+
+TEST_F(FailedSave, IntoAMissingFolderOrOntoAFolderOrADevice)
+{
+    const std::string missing = SaveOver(Path(QStringLiteral("нет/данные.veltrano")));
+    EXPECT_NE(missing.find("папки «" + Path(QStringLiteral("нет")).toStdString() + "» нет"),
+              std::string::npos)
+        << missing;
+
+    const QString folder = Path(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_NE(SaveOver(folder).find("это папка"), std::string::npos);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    // A device such as /dev/full would be replaced by a plain file.
+    const std::string device = SaveOver(QStringLiteral("/dev/full"));
+    EXPECT_EQ(device, "Не удалось сохранить файл «/dev/full»: это не обычный файл");
+    struct stat status {};
+    ASSERT_EQ(stat("/dev/full", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+TEST_F(FailedSave, IntoAReadOnlyFolderKeepsTheEarlierFile)
+{
+    const QString path = Path(QStringLiteral("данные.veltrano"));
+    WriteFile(path, earlier_);
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const std::string message = SaveOver(path);
+    QFile::setPermissions(dir_.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_FALSE(message.empty()) << "run this test as an ordinary user: root writes anywhere";
+    EXPECT_EQ(message, "Не удалось сохранить файл «" + path.toStdString() +
+                           "»: нет права записи в папку «" + dir_.path().toStdString() + "»");
+    EXPECT_EQ(ReadFile(path), earlier_);
+}
+
+// A limit on the size of the files this process writes fails the write as a
+// full disk does, on any machine and for any user.
+TEST_F(FailedSave, WhenTheWriteFailsKeepsTheEarlierFile)
+{
+    const QString path = Path(QStringLiteral("данные.veltrano"));
+    WriteFile(path, earlier_);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const std::string message = SaveOver(path);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(message,
+              "Не удалось сохранить файл «" + path.toStdString() + "»: ошибка записи на диск");
+    EXPECT_EQ(ReadFile(path), earlier_);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(FailedSave, OntoAFullDiskSaysSoAndKeepsTheEarlierFile)
+{
+    const QByteArray disk = qgetenv("VELTRANO_SMALL_DISK");
+    if (disk.isEmpty()) GTEST_SKIP() << "no small disk mounted (tests/document/as-user.sh does it)";
+    const QString path = QDir(QString::fromLocal8Bit(disk)).filePath(QStringLiteral("d.veltrano"));
+    WriteFile(path, earlier_);
+    const std::string message = SaveOver(path);
+    EXPECT_EQ(message,
+              "Не удалось сохранить файл «" + path.toStdString() + "»: на диске не хватает места");
+    EXPECT_EQ(ReadFile(path), earlier_);
+    QFile::remove(path);
+}
+
+TEST(DataFile, RefusesToSaveWhatItCouldNotOpenAgain)
+{
+    QTemporaryDir dir;
+    Entries entries;
+    entries.Salaries[10] = QString(DataFile::MaximumSize, QChar(u'1'));
+    const QString path = dir.filePath(QStringLiteral("huge.veltrano"));
+    const std::string message = MessageOf([&] { DataFile::Save(path, entries); });
+    EXPECT_NE(message.find("записи занимают больше 4 МБ"), std::string::npos) << message;
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+}  // namespace

@@ -1,0 +1,593 @@
+// The entries saved and opened again, the report read from the windows, the
+// report from the command line, and the main window's menu: by mouse, by Alt
+// and by its shortcuts, at its place above the chooser's controls.
+#include "document/DataFile.h"
+#include "document/ReportDocument.h"
+#include "document/ReportWriter.h"
+#include "numbers/Numbers.h"
+#include "session/CommandLineReport.h"
+#include "session/MainMenu.h"
+#include "session/Recalculation.h"
+#include "session/SectionEntries.h"
+#include "session/SessionCommands.h"
+#include "session/StartActions.h"
+#include "session/WindowReport.h"
+#include "support/WidgetTest.h"
+#include "units/Unit1.h"
+#include "units/Unit2.h"
+#include "units/Unit3.h"
+#include "units/Unit4.h"
+#include "units/Unit5.h"
+#include "units/Unit6.h"
+
+#include "ReadBack.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Every record of the five sections, compared at once.
+struct Records {
+    TLaborData labor = LaborData;
+    TSalaryData salary = SalaryData;
+    TCostData cost = CostData;
+    TOldCostData oldCost = OldCostData;
+    TPaybackData payback = PaybackData;
+    friend bool operator==(const Records&, const Records&) = default;
+};
+
+// What the section windows show: every caption and every field's text.
+QStringList Shown()
+{
+    QStringList shown;
+    for (Toolkit::TForm* form :
+         {static_cast<Toolkit::TForm*>(Form2), static_cast<Toolkit::TForm*>(Form3),
+          static_cast<Toolkit::TForm*>(Form4), static_cast<Toolkit::TForm*>(Form5),
+          static_cast<Toolkit::TForm*>(Form6)}) {
+        for (const auto* label : form->findChildren<Toolkit::TLabel*>())
+            shown << QString::fromStdString(label->Caption());
+        for (const auto* field : form->findChildren<Toolkit::TEdit*>())
+            shown << QString::fromStdString(field->Text());
+    }
+    return shown;
+}
+
+// The texts a reader of the report must find: every caption, every field's
+// text and every line of every panel of the five sections.
+QStringList ShownCaptions()
+{
+    QStringList captions;
+    for (Toolkit::TForm* form :
+         {static_cast<Toolkit::TForm*>(Form2), static_cast<Toolkit::TForm*>(Form3),
+          static_cast<Toolkit::TForm*>(Form4), static_cast<Toolkit::TForm*>(Form5),
+          static_cast<Toolkit::TForm*>(Form6)}) {
+        for (const auto* label : form->findChildren<Toolkit::TLabel*>())
+            captions << QString::fromStdString(label->Caption());
+        for (const auto* field : form->findChildren<Toolkit::TEdit*>())
+            captions << QString::fromStdString(field->Text());
+        for (const auto* panel : form->findChildren<Toolkit::TRichEdit*>())
+            captions << QString::fromStdString(panel->Text()).split(QLatin1Char('\n'));
+    }
+    captions.removeAll(QString());
+    for (QString& caption : captions) caption = caption.trimmed();
+    captions.removeAll(QString());
+    captions.removeDuplicates();
+    return captions;
+}
+
+// Ten and twenty days; a salary whose base salary is exactly 1000; the price
+// of a kilowatt-hour. Typed under the decimal comma.
+Document::Entries SampleEntries()
+{
+    Document::Entries e;
+    e.Durations = {"10", "20", "0", "0", "0", "0", "0", "0", "0"};
+    for (int i = 0; i < 9; ++i) e.Salaries[std::size_t(i)] = QStringLiteral("ведущий инженер");
+    e.Salaries[9] = QStringLiteral("1692,3076923076926");
+    for (std::size_t i = 10; i < 18; ++i) e.Salaries[i] = QStringLiteral("0");
+    e.PowerPrice = QStringLiteral("3,4");
+    e.DecimalSeparator = U',';
+    return e;
+}
+
+// Other entries that compute without an error, to be replaced by a file.
+Document::Entries OtherEntries()
+{
+    Document::Entries e = SampleEntries();
+    e.Durations = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    e.Salaries[0] = QStringLiteral("младший");
+    e.Salaries[9] = QStringLiteral("30000");
+    e.Salaries[17] = QStringLiteral("12345,5");
+    e.PowerPrice = QStringLiteral("5");
+    return e;
+}
+
+void TypeAndCompute(const Document::Entries& entries)
+{
+    SectionEntries::IntoWindows(entries);
+    QVERIFY(!Recalculation::Run().has_value());
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The modal windows shown while an action runs, each as "class: title"; the
+// fixture's helper closes each one.
+QStringList ModalWindowsOf(const std::function<void()>& action)
+{
+    struct Recorder : QObject {
+        QStringList shown;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() &&
+                widget->isModal()) {
+                shown << QStringLiteral("%1: %2").arg(
+                    QString::fromLatin1(widget->metaObject()->className()), widget->windowTitle());
+            }
+            return false;
+        }
+    } recorder;
+    qApp->installEventFilter(&recorder);
+    WidgetTest::OpensModalWindow(action);
+    qApp->removeEventFilter(&recorder);
+    return recorder.shown;
+}
+
+// Runs the action, answering the file dialog it opens: the answer picks a
+// filter and a name and accepts. Returns whether a file dialog appeared.
+bool AnsweringFileDialog(const std::function<void()>& action,
+                         const std::function<void(QFileDialog*)>& answer)
+{
+    struct Answerer : QObject {
+        std::function<void(QFileDialog*)> answer;
+        std::unique_ptr<WidgetTest::AllowModal> allowed;
+        bool met = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* dialog = qobject_cast<QFileDialog*>(watched);
+            if (event->type() == QEvent::Show && dialog != nullptr && !met) {
+                met = true;
+                allowed = std::make_unique<WidgetTest::AllowModal>(dialog);
+                QTimer::singleShot(0, dialog, [this, dialog] { answer(dialog); });
+            }
+            return false;
+        }
+    } answerer;
+    answerer.answer = answer;
+    qApp->installEventFilter(&answerer);
+    action();
+    qApp->removeEventFilter(&answerer);
+    return answerer.met;
+}
+
+void Choose(QFileDialog* dialog, const QString& filterStart, const QString& path)
+{
+    for (const QString& filter : dialog->nameFilters()) {
+        if (filter.startsWith(filterStart)) dialog->selectNameFilter(filter);
+    }
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button
+}
+
+QMenuBar* Bar()
+{
+    return Form1->findChild<QMenuBar*>(QStringLiteral("MainMenu"));
+}
+
+}  // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Toolkit::Application->CreateForm(Form1);
+        Toolkit::Application->CreateForm(Form2);
+        Toolkit::Application->CreateForm(Form3);
+        Toolkit::Application->CreateForm(Form4);
+        Toolkit::Application->CreateForm(Form5);
+        Toolkit::Application->CreateForm(Form6);
+        MainMenu::Install(Form1);
+        QVERIFY(WidgetTest::ShowAndActivate(Form1));
+        QVERIFY(dir_.isValid());
+    }
+
+    void init() { Numbers::SetDecimalSeparator(U','); }
+
+    // First, while no section was ever computed.
+    void reportOfSectionsNeverComputedSaysSoAndShowsPlaceholders()
+    {
+        const Document::Report report = WindowReport::Read();
+        QCOMPARE(report.Title, QStringLiteral("Расчет экономической части"));
+        QCOMPARE(report.Date, QDate::currentDate());
+        QCOMPARE(int(report.Sections.size()), 5);
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(report.Sections[std::size_t(i)].Name, Form1->ComboBox1->itemText(i));
+            QVERIFY(!report.Sections[std::size_t(i)].Computed);
+        }
+        QCOMPARE(report.Sections[2].Tables[1].Rows[6].last(), QStringLiteral("-------"));
+        QCOMPARE(report.Sections[3].Tables[0].Rows[6].last(), QStringLiteral("------------"));
+        QVERIFY(!report.Charts[0].Note.isEmpty());
+        QVERIFY(!report.Charts[1].Note.isEmpty());
+
+        const QString path = dir_.filePath(QStringLiteral("never.odt"));
+        Document::ReportWriter::Save(path, report);
+        const QString text = ReadBack::OdtText(path);
+        QCOMPARE(text.count(Document::ReportDocument::NotComputedNote()), 5);
+        const QStringList missing = ReadBack::Missing(ShownCaptions(), text);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(" | ")));
+    }
+
+    void reportHoldsEveryCaptionTheWindowsShowInEachFormat()
+    {
+        TypeAndCompute(SampleEntries());
+        const Document::Report report = WindowReport::Read();
+        for (const auto& section : report.Sections) QVERIFY(section.Computed);
+        QCOMPARE(report.Sections[0].Tables[0].Rows[9].last(), QStringLiteral("30"));
+        QCOMPARE(report.Sections[1].Tables[0].Rows[9].last(), QStringLiteral("1000"));
+        QCOMPARE(report.Charts[0].Bars[0].Value, 1000.0);
+        QCOMPARE(report.Charts[0].Bars[0].ValueText, QStringLiteral("1000"));
+        QCOMPARE(report.Charts[1].Bars[1].Value, CostData.CostTotal);
+
+        const QStringList captions = ShownCaptions();
+        QVERIFY(captions.contains(QStringLiteral("1692,3076923076926")));
+        // The PDF's narrow columns break captions over lines, inside words too.
+        const struct {
+            const char* name;
+            std::function<QString(const QString&)> read;
+            bool blanksExact;
+        } formats[] = {
+            {"report.odt", ReadBack::OdtText, true},
+            {"report.pdf", ReadBack::PdfText, false},
+            {"report.html", ReadBack::HtmlText, true},
+        };
+        for (const auto& format : formats) {
+            const QString path = dir_.filePath(QLatin1String(format.name));
+            Document::ReportWriter::Save(path, report);
+            const QString text = format.read(path);
+            const QStringList missing = format.blanksExact
+                                            ? ReadBack::Missing(captions, text)
+                                            : ReadBack::MissingIgnoringBlanks(captions, text);
+            QVERIFY2(missing.isEmpty(), qPrintable(format.name + (": " + missing.join(" | "))));
+        }
+    }
+
+    void savedEntriesOpenAgainWithEveryFieldAndResult()
+    {
+        TypeAndCompute(SampleEntries());
+        const QStringList shown = Shown();
+        const Records records;
+        const QString path = dir_.filePath(QStringLiteral("проект.veltrano"));
+        Document::DataFile::Save(path, SectionEntries::FromWindows());
+        QCOMPARE(Document::DataFile::Load(path), SampleEntries());
+
+        TypeAndCompute(OtherEntries());
+        QVERIFY(Shown() != shown);
+        QVERIFY(!(Records() == records));
+
+        WidgetTest::ErrorBox box =
+            WidgetTest::ExpectErrorBox([&] { QVERIFY(SessionCommands::Open(path)); });
+        QVERIFY(!box.shown());
+        QCOMPARE(Shown(), shown);
+        QVERIFY(Records() == records);
+    }
+
+    void savedUnderOneSeparatorOpensUnderAnotherWithTheSameValues()
+    {
+        TypeAndCompute(SampleEntries());
+        const Records records;
+        const QString path = dir_.filePath(QStringLiteral("comma.veltrano"));
+        Document::DataFile::Save(path, SectionEntries::FromWindows());
+
+        TypeAndCompute(OtherEntries());
+        Numbers::SetDecimalSeparator(U'.');
+        QVERIFY(SessionCommands::Open(path));
+        QCOMPARE(WidgetTest::Text(Form3->Edit10), QStringLiteral("1692.3076923076926"));
+        QCOMPARE(WidgetTest::Text(Form4->Edit1), QStringLiteral("3.4"));
+        QCOMPARE(WidgetTest::Text(Form3->Edit1), QStringLiteral("ведущий инженер"));
+        QVERIFY(Records() == records);
+    }
+
+    void aBadFileIsRefusedWithItsReasonAndChangesNothing()
+    {
+        TypeAndCompute(OtherEntries());
+        const QStringList shown = Shown();
+        const Records records;
+
+        const QString folder = dir_.filePath(QStringLiteral("папка.veltrano"));
+        QVERIFY(QDir().mkpath(folder));
+        auto newer = [](QByteArray json) {
+            return json.replace("\"version\": 1", "\"version\": 7");
+        };
+        const QByteArray valid = Document::DataFile::Encode(SampleEntries());
+        const struct {
+            QString name;
+            QByteArray bytes;
+            QString reason;
+        } cases[] = {
+            {"text.veltrano", "Tpi = ti*Ri",
+             "это не файл данных Veltrano: текст не в формате JSON (ошибка у символа 1)"},  // no
+                                                                                            // full
+                                                                                            // stop
+                                                                                            // after
+                                                                                            // ")"
+
+            {"newer.veltrano", newer(valid),
+             "файл записан более новой версией программы (версия формата 7, эта программа читает "
+             "версию 1)"},
+            {"number.veltrano", QByteArray(valid).replace("\"3,4\"", "3.4"),
+             "поле Form4.Edit1 — не текст"},
+            {"big.veltrano", QByteArray(Document::DataFile::MaximumSize + 1, ' '),
+             "файл больше 4 МБ"},
+        };
+        for (const auto& c : cases) {
+            const QString path = dir_.filePath(c.name);
+            WriteFile(path, c.bytes);
+            const WidgetTest::ErrorBox box =
+                WidgetTest::ExpectErrorBox([&] { QVERIFY(!SessionCommands::Open(path)); });
+            QCOMPARE(box.count, 1);
+            const QString message =
+                QStringLiteral("Не удалось открыть файл данных «%1»: %2").arg(path, c.reason);
+            QCOMPARE(box.text, QString::fromStdString(
+                                   Toolkit::TApplication::WithFullStop(message.toStdString())));
+            QCOMPARE(box.title, QString::fromStdString(Toolkit::Application->Title()));
+            QCOMPARE(Shown(), shown);
+            QVERIFY(Records() == records);
+        }
+        const WidgetTest::ErrorBox box =
+            WidgetTest::ExpectErrorBox([&] { QVERIFY(!SessionCommands::Open(folder)); });
+        QCOMPARE(box.text,
+                 QStringLiteral("Не удалось открыть файл данных «%1»: это папка.").arg(folder));
+        QCOMPARE(Shown(), shown);
+    }
+
+    void theFirstErrorStopsTheChainAndNamesItsSection()
+    {
+        TypeAndCompute(OtherEntries());
+        const TCostData costBefore = CostData;
+        const QString costShown = WidgetTest::Caption(Form4->Label38);
+        Document::Entries entries = SampleEntries();
+        entries.Salaries[11] = QStringLiteral("abc");
+        const QString path = dir_.filePath(QStringLiteral("abc.veltrano"));
+        Document::DataFile::Save(path, entries);
+
+        const WidgetTest::ErrorBox box =
+            WidgetTest::ExpectErrorBox([&] { QVERIFY(!SessionCommands::Open(path)); });
+        QCOMPARE(box.count, 1);
+        QCOMPARE(box.text, QStringLiteral("Раздел «2. Расчет основной ЗП»: 'abc' is not a valid "
+                                          "floating point value."));
+        // Section 1 computed the new durations; Section 2 stored the fields
+        // before the bad one; Sections 3 and 4 did not run.
+        QCOMPARE(LaborData.WorkDaysTotal, 30);
+        QCOMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("30"));
+        QCOMPARE(SalaryData.MonthlySalary[2], 0.0);
+        QVERIFY(CostData == costBefore);
+        QCOMPARE(WidgetTest::Caption(Form4->Label38), costShown);
+        QCOMPARE(WidgetTest::Text(Form3->Edit12), QStringLiteral("abc"));
+    }
+
+    void reportFromTheCommandLine()
+    {
+        const QString data = dir_.filePath(QStringLiteral("cli.veltrano"));
+        Document::DataFile::Save(data, SampleEntries());
+        TypeAndCompute(OtherEntries());
+
+        std::FILE* errors = std::tmpfile();
+        const QString report = dir_.filePath(QStringLiteral("cli.pdf"));
+        QCOMPARE(CommandLineReport::Run(report, data, errors), 0);
+        QCOMPARE(WidgetTest::Text(Form3->Edit10), QStringLiteral("1692,3076923076926"));
+        const QStringList missing =
+            ReadBack::MissingIgnoringBlanks(ShownCaptions(), ReadBack::PdfText(report));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(" | ")));
+
+        const auto failure = [&](const QString& out, const QString& in) {
+            std::FILE* stream = std::tmpfile();
+            const int status = CommandLineReport::Run(out, in, stream);
+            std::rewind(stream);
+            char buffer[4096] = {};
+            const std::size_t read = std::fread(buffer, 1, sizeof buffer - 1, stream);
+            std::fclose(stream);
+            return std::make_pair(status, QString::fromUtf8(buffer, qsizetype(read)));
+        };
+        const QString absent = dir_.filePath(QStringLiteral("нет.veltrano"));
+        QCOMPARE(failure(report, absent),
+                 std::make_pair(1, QStringLiteral("Не удалось открыть файл данных «%1»: файла "
+                                                  "нет.\n")
+                                       .arg(absent)));
+        const Records records;
+        const QString docx = dir_.filePath(QStringLiteral("cli.docx"));
+        QCOMPARE(failure(docx, data),
+                 std::make_pair(1, QStringLiteral("Не удалось сохранить отчёт «%1»: отчёт "
+                                                  "сохраняется в файлы .odt, .pdf и .html.\n")
+                                       .arg(docx)));
+        QVERIFY(Records() == records);  // refused before anything was read
+        QVERIFY(!QFile::exists(docx));
+        std::fclose(errors);
+    }
+
+    void aFileGivenAtStartOpensOnceTheLoopRuns()
+    {
+        const QString path = dir_.filePath(QStringLiteral("start.veltrano"));
+        Document::DataFile::Save(path, SampleEntries());
+        TypeAndCompute(OtherEntries());
+        StartActions::OpenWhenShown(path);
+        QCOMPARE(WidgetTest::Text(Form2->Edit1), QStringLiteral("1"));  // not yet
+        QTRY_COMPARE(WidgetTest::Text(Form2->Edit1), QStringLiteral("10"));
+        QTRY_COMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("30"));
+    }
+
+    void theMenusDialogsSaveAndOpenWithTheChosenFormat()
+    {
+        TypeAndCompute(SampleEntries());
+        const MainMenu::Actions actions = MainMenu::ActionsOf(Bar());
+        const QString data = dir_.filePath(QStringLiteral("через меню"));
+        QVERIFY(AnsweringFileDialog([&] { actions.SaveData->trigger(); },
+                                    [&](QFileDialog* d) { Choose(d, "Данные", data); }));
+        QCOMPARE(Document::DataFile::Load(data + QStringLiteral(".veltrano")), SampleEntries());
+
+        const QString report = dir_.filePath(QStringLiteral("отчёт через меню"));
+        QVERIFY(AnsweringFileDialog([&] { actions.SaveReport->trigger(); },
+                                    [&](QFileDialog* d) { Choose(d, "Документ PDF", report); }));
+        QFile pdf(report + QStringLiteral(".pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+
+        TypeAndCompute(OtherEntries());
+        QVERIFY(AnsweringFileDialog(
+            [&] { actions.OpenData->trigger(); },
+            [&](QFileDialog* d) { Choose(d, "Данные", data + QStringLiteral(".veltrano")); }));
+        QCOMPARE(WidgetTest::Text(Form3->Edit10), QStringLiteral("1692,3076923076926"));
+        QCOMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("30"));
+    }
+
+    void menuSitsAboveTheControlsAtTheirStoredClientPositions()
+    {
+        QMenuBar* bar = Bar();
+        QVERIFY(bar != nullptr);
+        QCOMPARE(Form1->frameGeometry(), QRect(209, 118, 394, 213));
+        QCOMPARE(bar->geometry(), QRect(0, 0, Form1->width(), bar->sizeHint().height()));
+        const QPoint client(0, bar->height());
+        QCOMPARE(Form1->Label1->pos() - client, QPoint(56, 48));
+        QCOMPARE(Form1->ComboBox1->geometry().translated(-client), QRect(56, 80, 273, 21));
+        QCOMPARE(Form1->Button1->geometry().translated(-client), QRect(248, 136, 75, 25));
+        QVERIFY(Form1->Button1->geometry().bottom() < Form1->height());
+        for (QWidget* section : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3),
+                                 static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form5),
+                                 static_cast<QWidget*>(Form6)}) {
+            QVERIFY(section->findChildren<QMenuBar*>().isEmpty());
+        }
+    }
+
+    void theMenuTakesNoPlaceInTheTabOrder()
+    {
+        Form1->activateWindow();
+        QTRY_VERIFY(Form1->isActiveWindow());
+        Form1->ComboBox1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->ComboBox1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->Button1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->ComboBox1));
+        QCOMPARE(Bar()->focusPolicy(), Qt::NoFocus);
+    }
+
+    void menuHasItsCommandsWithShortcutsAndMnemonics()
+    {
+        const QList<QAction*> titles = Bar()->actions();
+        QCOMPARE(titles.size(), 2);
+        QCOMPARE(titles[0]->text(), QStringLiteral("&Файл"));
+        QCOMPARE(titles[1]->text(), QStringLiteral("&Справка"));
+        QStringList file;
+        for (QAction* action : titles[0]->menu()->actions()) {
+            file << (action->isSeparator()
+                         ? QStringLiteral("—")
+                         : action->text() + QLatin1Char('\t') +
+                               action->shortcut().toString(QKeySequence::PortableText));
+        }
+        QCOMPARE(file, QStringList({"&Открыть данные…\tCtrl+O", "&Сохранить данные…\tCtrl+S",
+                                    "Сохранить о&тчёт…\tCtrl+E", "&Печать…\tCtrl+P", "—",
+                                    "В&ыход\tCtrl+Q"}));
+        QCOMPARE(titles[1]->menu()->actions().size(), 1);
+        QCOMPARE(titles[1]->menu()->actions()[0]->text(), QStringLiteral("&О программе"));
+    }
+
+    void menuOpensByMouseAndByAlt()
+    {
+        QMenuBar* bar = Bar();
+        QMenu* file = bar->actions()[0]->menu();
+        QMenu* help = bar->actions()[1]->menu();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions()[1]).center());
+        QTRY_COMPARE(QApplication::activePopupWidget(), help);
+        help->close();
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+
+        Form1->activateWindow();
+        // Through the window system's path, as a keyboard's Alt+Ф comes.
+        QTest::sendKeyEvent(QTest::Click, Form1->windowHandle(),
+                            static_cast<Qt::Key>(QChar(u'Ф').unicode()), QStringLiteral("Ф"),
+                            Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+        file->close();
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+
+    void shortcutsRunTheirCommands()
+    {
+        const struct {
+            QKeySequence keys;
+            QString window;
+        } cases[] = {
+            {QKeySequence::Open, "QFileDialog: Открыть данные"},
+            {QKeySequence::Save, "QFileDialog: Сохранить данные"},
+            {QKeySequence(Qt::CTRL | Qt::Key_E), "QFileDialog: Сохранить отчёт"},
+            {QKeySequence::Print, "QPrintDialog: Печать отчёта"},
+        };
+        for (const auto& c : cases) {
+            Form1->activateWindow();
+            QTRY_VERIFY(Form1->isActiveWindow());
+            const QStringList shown = ModalWindowsOf([&] { QTest::keySequence(Form1, c.keys); });
+            QCOMPARE(shown, QStringList({c.window}));
+        }
+        const QStringList about =
+            ModalWindowsOf([] { MainMenu::ActionsOf(Bar()).About->trigger(); });
+        QCOMPARE(about, QStringList({"QMessageBox: О программе"}));
+        QVERIFY(SessionCommands::AboutText().contains(QStringLiteral("Veltrano 1.0.0")));
+        QVERIFY(SessionCommands::AboutText().contains(QStringLiteral("Лицензия")));
+    }
+
+    void menuIsDisabledWithTheChooserWhileASectionIsOpen()
+    {
+        bool checked = false;
+        QVERIFY(WidgetTest::WhileModal(
+            Form2, [] { Form2->ShowModal(); },
+            [&] {
+                QVERIFY(!Form1->isEnabled());
+                QVERIFY(!Bar()->isEnabled());
+                QVERIFY(!MainMenu::ActionsOf(Bar()).OpenData->isEnabled() || !Bar()->isEnabled());
+                // A file dialog opened now would meet the fixture's watchdog.
+                QTest::keySequence(Form1, QKeySequence::Open);
+                QTest::qWait(20);
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    QVERIFY(!(qobject_cast<QDialog*>(window) && window->isVisible()));
+                checked = true;
+            }));
+        QVERIFY(checked);
+        QVERIFY(Bar()->isEnabled());
+    }
+
+    // Last: the program's end.
+    void quitClosesTheMainWindowAsItsCloseButtonDoes()
+    {
+        QVERIFY(Form1->isVisible());
+        Form1->activateWindow();
+        QTRY_VERIFY(Form1->isActiveWindow());
+        QTest::keySequence(Form1, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QTRY_VERIFY(!Form1->isVisible());
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+VELTRANO_WIDGET_TEST_MAIN_WITH(SessionTest, WidgetTest::MainWindow::FromTests)
+
+#include "Session_test.moc"
