@@ -7,8 +7,9 @@
 // length and the time per character, which stays flat when the cost grows in
 // proportion to the text.
 //
-// The input is synthesised with XTest at the windows' stored places: without a
-// window manager a window's client area is where its layout puts it.
+// The input is synthesised with XTest: keys in the chooser, a click at the
+// button's stored place in Section 1 (without a window manager a window's
+// client area is where its layout puts it).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -45,9 +46,7 @@ int IgnoreXError(Display*, XErrorEvent*)
     return 0;
 }
 
-// The chooser and Section 1 at their stored places, and the controls used.
-constexpr int ChooserLeft = 209, ChooserTop = 118;
-constexpr int OpenButtonX = 248 + 75 / 2, OpenButtonY = 136 + 25 / 2;
+// Section 1's button at its stored place in the window's client area.
 constexpr int CalculateX = 456 + 121 / 2, CalculateY = 480 + 25 / 2;
 
 // The user and system time the process has used, in clock ticks.
@@ -115,7 +114,8 @@ private:
         XSetInputFocus(display_, *chooser, RevertToParent, CurrentTime);
         TypeKey(XK_1);  // completes the first section's entry
         WaitUntilIdle(pid);
-        Click(ChooserLeft + OpenButtonX, ChooserTop + OpenButtonY);
+        TypeKey(XK_Tab);  // to "Открыть", which Return presses
+        TypeKey(XK_Return);
         const std::optional<Window> section = WaitForNewMap(10000);
         if (!section) return Fail("Section 1 never appeared");
         WaitUntilIdle(pid);
