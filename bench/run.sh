@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the optimised program with its benchmarks and runs them: the number
 # operations beside the C library, then start-up and peak memory of Veltrano
-# beside a minimal Qt Widgets program under a private Xvfb.
+# beside a minimal Qt Widgets program under a private Xvfb, then the time from
+# a press to the error box for long field texts.
 #   bash bench/run.sh [--runs N]       (default 30 start-up runs of each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +14,7 @@ bash scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRANO_BENCHMARKS=ON \
   -DVELTRANO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target Veltrano numbers-bench soft-extended-bench \
-  startup-timer minimal-qt
+  startup-timer minimal-qt errorbox-timer
 
 echo "== Number operations =="
 "$build/bench/numbers-bench" --benchmark_min_time=0.2
@@ -38,3 +39,9 @@ env -u DBUS_SESSION_BUS_ADDRESS -u QT_ACCESSIBILITY -u QT_LINUX_ACCESSIBILITY_AL
   -u QT_SCALE_FACTOR DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
   "$build/bench/startup-timer" --runs "$runs" \
   "Veltrano=$build/src/Veltrano/Veltrano" "minimal-qt=$build/bench/minimal-qt"
+
+echo
+echo "== Error box: press to box mapped, for a field text of 10^4, 10^5 and 10^6 characters =="
+env -u DBUS_SESSION_BUS_ADDRESS -u QT_ACCESSIBILITY -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
+  -u QT_SCALE_FACTOR DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
+  "$build/bench/errorbox-timer" --runs 3 "$build/src/Veltrano/Veltrano"

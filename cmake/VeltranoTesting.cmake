@@ -5,7 +5,8 @@ include(GoogleTest)
 #   veltrano_add_test(<name>
 #     SOURCES <file>...           the test's sources
 #     [LIBRARIES <target>...]     what it links, besides the warnings
-#     [WIDGETS]                   Qt Test on real widgets: moc, offscreen platform
+#     [WIDGETS]                   Qt Test on real widgets: moc, offscreen platform with
+#                                 one 1920 x 1080 screen at 96 dpi
 #     [TEST_NAME <test>]          the CTest name, if not <name>
 #     [GTEST_PREFIX <prefix>]     GoogleTest cases, each its own CTest test named <prefix><case>
 #     [TIMEOUT <seconds>]         120 unless given
@@ -35,7 +36,9 @@ function(veltrano_add_test name)
   if(arg_WIDGETS)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Veltrano::test_support)
-    list(APPEND environment QT_QPA_PLATFORM=offscreen)
+    # A desktop screen on which every window fits at its stored place and size.
+    list(APPEND environment
+         "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/offscreen-1920x1080.json")
   endif()
 
   if(DEFINED arg_GTEST_PREFIX)

@@ -8,10 +8,14 @@ packages=(
   build-essential cmake ninja-build pkg-config
   # the toolkit: Qt 6 Widgets and the Russian translation of Qt's own texts
   qt6-base-dev qt6-translations-l10n libgl-dev
+  # the window manager's transient hint, written over XCB
+  libxcb1-dev
   # the window font (a sans-serif with Cyrillic)
-  fonts-liberation fontconfig
+  fonts-dejavu-core fontconfig
   # tests
   libgtest-dev libgmock-dev xvfb xauth
+  # windows under a window manager: Openbox, and xprop to see when it is ready
+  openbox x11-utils
   # the report read back: the ODT unzipped, the PDF through poppler's tools
   poppler-utils unzip
   # robustness checks: libFuzzer (clang and its runtime) and branch coverage
@@ -22,11 +26,14 @@ packages=(
   librsvg2-bin
   # the screen-reader test: AT-SPI under its own Xvfb and D-Bus session
   at-spi2-core python3-pyatspi dbus
-  # benchmarks: Google Benchmark, and Xlib with XDamage for the start-up timer
-  libbenchmark-dev libx11-dev libxdamage-dev
+  # the check that no process outlives the program: D-Bus's launcher of a session bus
+  dbus-x11
+  # benchmarks: Google Benchmark, and Xlib with XDamage for the start-up timer and
+  # XTest for the error-box timer
+  libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
 )
 if [[ "${1:-}" == "--run-only" ]]; then
-  packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation fontconfig)
+  packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fontconfig)
 fi
 
 missing=()

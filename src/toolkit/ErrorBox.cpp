@@ -1,17 +1,20 @@
 #include "toolkit/ErrorBox.h"
 
+#include "toolkit/internal/ErrorIcon.h"
+#include "toolkit/internal/MessageView.h"
 #include "toolkit/internal/QtWorkarounds.h"
 
 #include <QAccessible>
-#include <QFontMetrics>
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
-#include <limits>
 
 namespace Toolkit {
 
@@ -20,7 +23,13 @@ ErrorBox::ErrorBox(const QString& title, const QString& message)
 {
     setTextFormat(Qt::PlainText);
     setWindowModality(Qt::ApplicationModal);
-    KeepWithinScreen();
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    ShowMessageInView();
+    Internal::ErrorIcon::Apply(*this);
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this,
+            [this] { QGuiApplication::clipboard()->setText(text()); });
 }
 
 void ErrorBox::Run()
@@ -32,34 +41,47 @@ void ErrorBox::Run()
     exec();
 }
 
-void ErrorBox::KeepWithinScreen()
+Internal::MessageView* ErrorBox::View() const
+{
+    return view_;
+}
+
+// Qt sizes a message box to at most its own limit of the screen's width
+// (the whole width up to 1024 pixels, else the width less 480, at most
+// 1000); the message takes what the icon and the margins leave of it.
+int ErrorBox::WidestMessage() const
+{
+    const QRect available = screen()->availableGeometry();
+    const int qtLimit =
+        available.width() <= 1024 ? available.width() : std::min(available.width() - 480, 1000);
+    int chrome = 0;
+    if (const QLayout* grid = layout()) {
+        const QMargins margins = grid->contentsMargins();
+        chrome += margins.left() + margins.right();
+        if (const auto* spaced = qobject_cast<const QGridLayout*>(grid))
+            chrome += std::max(0, spaced->horizontalSpacing());
+    }
+    if (const QLabel* icon = QtWorkarounds::MessageBoxIconLabel(*this))
+        chrome += icon->sizeHint().width();
+    return std::max(100, std::min({available.width() * 3 / 5, 800, qtLimit - chrome}));
+}
+
+// The text stays in Qt's label, which keeps it as the box's text; the view
+// in its place shows it. The hidden label gives screen readers the same text
+// as the view, in case they look at it.
+void ErrorBox::ShowMessageInView()
 {
     QLabel* label = QtWorkarounds::MessageBoxTextLabel(*this);
     auto* grid = qobject_cast<QGridLayout*>(layout());
-    QScreen* shownOn = screen();
-    if (label == nullptr || grid == nullptr || shownOn == nullptr) return;
-    const QRect available = shownOn->availableGeometry();
-    const int width = std::min(available.width() * 3 / 5, 800);
-    const int height = available.height() / 2;
-    const QRect needed = QFontMetrics(label->font())
-                             .boundingRect(QRect(0, 0, width, std::numeric_limits<int>::max() / 4),
-                                           Qt::TextWrapAnywhere, text());
-    if (needed.height() <= height) return;
-
+    if (label == nullptr || grid == nullptr || screen() == nullptr) return;
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+    view_ = new Internal::MessageView(text(), WidestMessage(),
+                                      screen()->availableGeometry().height() / 2, this);
     grid->removeWidget(label);
     label->hide();
-    auto* panel = new QPlainTextEdit(this);
-    panel->setPlainText(text());
-    panel->setReadOnly(true);
-    panel->setFocusPolicy(Qt::NoFocus);
-    panel->setFrameShape(QFrame::NoFrame);
-    panel->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    panel->viewport()->setBackgroundRole(QPalette::Window);
-    panel->setFixedSize(width, height);
-    grid->addWidget(panel, row, column, rowSpan, columnSpan);
+    label->setAccessibleName(view_->AccessibleText());
+    grid->addWidget(view_, row, column, rowSpan, columnSpan);
 }
 
 }  // namespace Toolkit

@@ -5,12 +5,17 @@
 
 namespace Toolkit {
 
+namespace Internal {
+class MessageView;
+}
+
 // The box that reports an error: the message as plain text under the
 // application's title, the error icon and one OK button, modal over every
-// window; screen readers hear it as an alert. It grows with its text; a text
-// too long for half the screen is shown in a scrolled panel of that size
-// instead, wrapped anywhere, so that the box and its OK button stay on the
-// screen.
+// window; screen readers hear it as an alert. The message wraps at blanks, or
+// anywhere in a text without them, within 3/5 of the screen's width (800
+// pixels at most); a text taller than half the screen scrolls, so that the
+// box and its OK button stay on the screen. Ctrl+C copies the message. To the
+// window manager it is a dialog: a title, a system menu and a close button.
 class ErrorBox : public QMessageBox {
 public:
     ErrorBox(const QString& title, const QString& message);
@@ -18,8 +23,14 @@ public:
     // Shows the box and returns once it is dismissed.
     void Run();
 
+    // The view that shows the message in place of Qt's label.
+    Internal::MessageView* View() const;
+
 private:
-    void KeepWithinScreen();
+    void ShowMessageInView();
+    int WidestMessage() const;
+
+    Internal::MessageView* view_ = nullptr;
 };
 
 }  // namespace Toolkit

@@ -9,6 +9,7 @@
 #include "toolkit/internal/GuardedApplication.h"
 #include "toolkit/internal/HandlerGuard.h"
 #include "toolkit/internal/QtWorkarounds.h"
+#include "toolkit/internal/SessionBus.h"
 #include "toolkit/internal/TextConversion.h"
 
 #include <QLibraryInfo>
@@ -35,6 +36,7 @@ struct TApplication::Impl {
 TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl>())
 {
     impl_->title = TitleFromPath(argc > 0 && argv[0] != nullptr ? argv[0] : "");
+    Internal::DoWithoutAbsentSessionBus();
     impl_->app = std::make_unique<Internal::GuardedApplication>(argc, argv);
     Numbers::ResetFloatEnvironment();
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,7 +1,11 @@
 #include "toolkit/TButton.h"
 
+#include "toolkit/TForm.h"
+
 #include "toolkit/internal/HandlerGuard.h"
 #include "toolkit/internal/TextConversion.h"
+
+#include <QKeyEvent>
 
 namespace Toolkit {
 
@@ -10,7 +14,13 @@ TButton::TButton(QWidget* parent) : QPushButton(parent)
     setAutoDefault(false);
     setDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick_) Internal::RunGuarded(onClick_);
+        if (!onClick_) return;
+        bool succeeded = false;
+        Internal::RunGuarded([this, &succeeded] {
+            onClick_();
+            succeeded = true;
+        });
+        if (succeeded) AnnounceOutcome();
     });
 }
 
@@ -27,6 +37,24 @@ void TButton::SetOnClick(std::function<void()> handler)
 void TButton::Click()
 {
     click();
+}
+
+void TButton::AnnounceOutcome()
+{
+    if (auto* form = dynamic_cast<TForm*>(window())) form->AnnounceOutcome();
+}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (!enter || held != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat()) click();
 }
 
 }  // namespace Toolkit

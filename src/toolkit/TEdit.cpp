@@ -1,5 +1,6 @@
 #include "toolkit/TEdit.h"
 
+#include "toolkit/internal/LongTextEditing.h"
 #include "toolkit/internal/TextConversion.h"
 
 #include <limits>
@@ -10,6 +11,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
     setFrame(true);
+    new Internal::LongTextEditing(this);
 }
 
 std::string TEdit::Text() const

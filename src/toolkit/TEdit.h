@@ -7,7 +7,8 @@
 
 namespace Toolkit {
 
-// A single-line entry field that accepts any text of any length.
+// A single-line entry field that accepts any text of any length; a long text
+// costs memory and time in proportion to its length, and nothing while idle.
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);

@@ -3,15 +3,22 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/WindowFont.h"
 #include "toolkit/internal/ActiveWindow.h"
+#include "toolkit/internal/FitFrame.h"
+#include "toolkit/internal/FormAccessible.h"
 #include "toolkit/internal/HandlerGuard.h"
+#include "toolkit/internal/OutcomeNotice.h"
 #include "toolkit/internal/SelectableOnPointer.h"
 #include "toolkit/internal/TextConversion.h"
+#include "toolkit/internal/TransientHint.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
@@ -35,6 +42,24 @@ TForm::TForm()
     setAutoFillBackground(true);
     setForegroundRole(QPalette::WindowText);
     setFont(WindowFont(11));
+    Internal::FormAccessible::Install();
+
+    // The client area scrolls inside the window; it shows the window's own
+    // background, so that nothing changes while it fits.
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->viewport()->setAutoFillBackground(false);
+    client_ = new QWidget;
+    scroller_->setWidget(client_);
+    client_->setAutoFillBackground(false);
+    if (qApp != nullptr) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now != nullptr && client_->isAncestorOf(now))
+                scroller_->ensureWidgetVisible(now, 0, 0);
+        });
+    }
 }
 
 TForm::~TForm() = default;
@@ -42,6 +67,11 @@ TForm::~TForm() = default;
 std::string TForm::Caption() const
 {
     return Internal::ToStdString(windowTitle());
+}
+
+QWidget* TForm::ClientArea() const
+{
+    return client_;
 }
 
 bool TForm::IsModalShowing() const
@@ -70,12 +100,18 @@ int TForm::ShowModal()
     // would refuse the system's close command to the main window meanwhile.
     modalShowing_ = true;
     loop_ = std::make_unique<ModalLoop>();
+    QWidget* owner = previous.data();
+    if (owner == nullptr && Application != nullptr) owner = Application->MainForm();
+    StayAbove(owner);
     show();
+    if (owner != nullptr && owner != this && owner->isVisible())
+        Internal::SetTransientHint(*this, owner);
     raise();
     activateWindow();
     if (isVisible()) loop_->exec(QEventLoop::DialogExec);
     modalShowing_ = false;
     hide();
+    StayAbove(nullptr);
     loop_.reset();
 
     for (const DisabledForm& entry : disabled) {
@@ -85,6 +121,20 @@ int TForm::ShowModal()
     }
     if (previous != nullptr && previous->isVisible()) previous->activateWindow();
     return ModalResultCancel;
+}
+
+// Transient for the window it was opened from, window managers keep the
+// window above that one and give it the focus back when that one is clicked.
+void TForm::StayAbove(QWidget* owner)
+{
+    if (owner == this) return;
+    if (owner == nullptr || !owner->isVisible()) {
+        if (windowHandle() != nullptr) windowHandle()->setTransientParent(nullptr);
+        Internal::SetTransientHint(*this, nullptr);
+        return;
+    }
+    winId();  // the window's handle exists before it is first shown
+    windowHandle()->setTransientParent(owner->window()->windowHandle());
 }
 
 void TForm::setVisible(bool visible)
@@ -99,6 +149,23 @@ void TForm::showEvent(QShowEvent* event)
     if (!framePlaced_) QTimer::singleShot(0, this, [this] { PlaceFrame(); });
 }
 
+// The scroll area polished the client area while it was empty; the controls
+// are polished with the window, as they would be without it.
+bool TForm::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Polish)
+        for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            control->ensurePolished();
+    return handled;
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scroller_->setGeometry(rect());
+}
+
 void TForm::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
@@ -109,13 +176,25 @@ void TForm::moveEvent(QMoveEvent* event)
 // margins are known only once the window manager has framed the window.
 void TForm::PlaceFrame()
 {
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QSize margins = frame.size() - client.size();
+    const QSize margins = frameGeometry().size() - geometry().size();
     if (margins.width() == 0 && margins.height() == 0) return;
     framePlaced_ = true;
-    resize(designedFrame_.size() - margins);
-    move(designedFrame_.topLeft());
+    Place(margins);
+}
+
+// The stored frame, or the part of the screen's available area it is fitted
+// to; the client area inside the frame's margins keeps the stored size and
+// scrolls when the window is smaller.
+void TForm::Place(QSize margins)
+{
+    QScreen* screen = QGuiApplication::screenAt(designedFrame_.topLeft());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const QRect frame = screen != nullptr
+                            ? Internal::FitFrame(designedFrame_, screen->availableGeometry())
+                            : designedFrame_;
+    client_->setMinimumSize(designedFrame_.size() - margins);
+    resize(frame.size() - margins);
+    move(frame.topLeft());
 }
 
 void TForm::closeEvent(QCloseEvent* event)
@@ -142,19 +221,15 @@ void TForm::ApplyWindowSettings(std::string_view caption, int left, int top, int
 {
     setWindowTitle(Internal::ToQString(caption));
     designedFrame_ = QRect(left, top, width, height);
-    move(left, top);
-    resize(width, height);
+    // Until the window manager frames the window its margins are unknown.
+    Place(QSize(0, 0));
 }
 
 TLabel* TForm::AddLabel(int left, int top, int width, int height, std::string_view caption,
                         int fontHeight, bool wordWrap, TAlignment alignment)
 {
-    auto* label = new TLabel(this);
-    if (fontHeight > 0) {
-        QFont own = font();
-        own.setPixelSize(fontHeight);
-        label->setFont(own);
-    }
+    auto* label = new TLabel(client_);
+    if (fontHeight > 0) label->setFont(WindowFont(fontHeight));
     switch (alignment) {
     case TAlignment::taLeftJustify: label->setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
     case TAlignment::taCenter: label->setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
@@ -168,7 +243,7 @@ TLabel* TForm::AddLabel(int left, int top, int width, int height, std::string_vi
 
 TEdit* TForm::AddEdit(int left, int top, int width, int height, std::string_view text)
 {
-    auto* edit = new TEdit(this);
+    auto* edit = new TEdit(client_);
     edit->SetText(text);
     edit->setGeometry(left, top, width, height);
     return edit;
@@ -177,7 +252,7 @@ TEdit* TForm::AddEdit(int left, int top, int width, int height, std::string_view
 TButton* TForm::AddButton(int left, int top, int width, int height, std::string_view caption,
                           std::function<void()> onClick)
 {
-    auto* button = new TButton(this);
+    auto* button = new TButton(client_);
     button->setText(Internal::ToQString(caption));
     button->SetOnClick(std::move(onClick));
     button->setGeometry(left, top, width, height);
@@ -189,7 +264,7 @@ TComboBox* TForm::AddComboBox(int left, int top, int width, int height,
                               int dropDownCount)
 {
     (void)itemHeight;  // the list's rows take the height of the window font's text
-    auto* combo = new TComboBox(this);
+    auto* combo = new TComboBox(client_);
     for (std::string_view item : items) combo->addItem(Internal::ToQString(item));
     combo->setMaxVisibleItems(dropDownCount);
     combo->SetItemIndex(-1);
@@ -200,7 +275,7 @@ TComboBox* TForm::AddComboBox(int left, int top, int width, int height,
 TRichEdit* TForm::AddRichEdit(int left, int top, int width, int height,
                               const std::vector<std::string_view>& lines)
 {
-    auto* panel = new TRichEdit(this);
+    auto* panel = new TRichEdit(client_);
     panel->SetLines(lines);
     panel->setGeometry(left, top, width, height);
     return panel;
@@ -223,8 +298,55 @@ void TForm::SetTabOrder(QWidget* control, int tabOrder)
     tabOrder_.emplace_back(tabOrder, control);
 }
 
+void TForm::NoteOutcome(QWidget* control)
+{
+    if (auto* label = dynamic_cast<TLabel*>(control)) outcomes_.push_back(label);
+}
+
+QString TForm::Outcome() const
+{
+    QStringList parts;
+    for (const TLabel* label : outcomes_) {
+        const QString description = label->accessibleDescription();
+        parts << (description.isEmpty() ? label->text()
+                                        : description + QStringLiteral(": ") + label->text());
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+// A control named as a label's caption is labelled by that label, which is
+// how screen readers on Linux learn what a drop-down list is for (its own name
+// is its text there). A panel named by its layout keeps its name; the others
+// are named for what they hold.
+void TForm::LabelControls()
+{
+    const QList<TLabel*> labels = client_->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* panel = dynamic_cast<TRichEdit*>(control);
+            panel && panel->accessibleName().isEmpty())
+            panel->setAccessibleName(QStringLiteral("Пояснения и формулы"));
+        if (dynamic_cast<TLabel*>(control) != nullptr || control->accessibleName().isEmpty())
+            continue;
+        for (TLabel* label : labels) {
+            if (label->text() != control->accessibleName()) continue;
+            label->setBuddy(control);
+            if (auto* combo = dynamic_cast<TComboBox*>(control))
+                combo->lineEdit()->setAccessibleName(control->accessibleName());
+        }
+    }
+}
+
+void TForm::AnnounceOutcome()
+{
+    const QString outcome = Outcome();
+    if (outcome.isEmpty()) return;
+    if (notice_ == nullptr) notice_ = new Internal::OutcomeNotice(client_);
+    notice_->Announce(outcome);
+}
+
 void TForm::FinishLayout()
 {
+    LabelControls();
     std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder_.size(); ++i) {

@@ -18,22 +18,43 @@
 #include <variant>
 #include <vector>
 
+class QScrollArea;
+
 namespace Toolkit {
+
+namespace Internal {
+class OutcomeNotice;
+}
 
 // A top-level window created hidden from its layout. Closing it hides it; it
 // is destroyed only when the program ends. It closes only by its title bar,
 // system menu or the system's close command: neither Esc nor Enter closes it.
+//
+// The window takes its stored place and size wherever they fit in the
+// available area of the screen it opens on; where they do not, it is moved
+// and limited to that area, and its client area scrolls. The controls keep
+// their stored places in the client area, and a control that takes the focus
+// is scrolled into view.
 class TForm : public QWidget {
 public:
     TForm();
     ~TForm() override;
 
     std::string Caption() const;
+    // The controls' parent: the stored client area, scrolled within the window.
+    QWidget* ClientArea() const;
+    // What a screen reader is told after a calculation: each outcome label's
+    // description and caption; empty when the layout marks none.
+    QString Outcome() const;
+    // Tells screen readers the outcome, if there is one.
+    void AnnounceOutcome();
 
     // Disables every other window of the program, runs the show handler (an
     // error in it is reported, then the window is shown all the same), shows
     // the window, runs a nested message loop until it is closed, hides it,
     // enables the others and activates the window that was active before.
+    // While shown it is transient for that window (the main window if none
+    // was active).
     int ShowModal();
     bool IsModalShowing() const;
 
@@ -45,7 +66,9 @@ protected:
     template <class Form>
     void CreateFromLayout(const TFormLayout<Form>& layout);
 
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -67,14 +90,22 @@ private:
                            const std::vector<std::string_view>& lines);
     void SetAccessibility(QWidget* control, std::string_view name, std::string_view description);
     void SetTabOrder(QWidget* control, int tabOrder);
+    void NoteOutcome(QWidget* control);
+    void LabelControls();
     void FinishLayout();  // chains the tab order
     void PlaceFrame();
+    void Place(QSize margins);
+    void StayAbove(QWidget* owner);
     QWidget* FirstInTabOrder() const;
 
+    QScrollArea* scroller_;
+    QWidget* client_;  // the controls' parent, the stored client area
     std::function<void()> onShow_;
     QRect designedFrame_;
     bool framePlaced_ = false;
     std::vector<std::pair<int, QWidget*>> tabOrder_;
+    std::vector<TLabel*> outcomes_;
+    Internal::OutcomeNotice* notice_ = nullptr;
     bool activatedBefore_ = false;
     bool modalShowing_ = false;
     class ModalLoop;
@@ -90,6 +121,7 @@ void TForm::CreateFromLayout(const TFormLayout<Form>& layout)
         QWidget* created = AddControl(self, row);
         SetAccessibility(created, row.Options.AccessibleName, row.Options.AccessibleDescription);
         SetTabOrder(created, row.Options.TabOrder);
+        if (row.Options.Outcome) NoteOutcome(created);
     }
     if (layout.OnShow) onShow_ = [self, h = layout.OnShow] { (self->*h)(); };
     FinishLayout();

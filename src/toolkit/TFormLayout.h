@@ -35,6 +35,9 @@ struct TControlOptions {
     std::vector<std::string_view> Lines = {};  // the panel's lines
     std::string_view AccessibleName = {};      // for screen readers; nothing visible changes
     std::string_view AccessibleDescription = {};
+    // A label a screen reader is told, with its description, after each
+    // calculation of the window that ends without an error.
+    bool Outcome = false;
 };
 
 template <class Form>

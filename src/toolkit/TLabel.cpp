@@ -1,6 +1,7 @@
 #include "toolkit/TLabel.h"
 
 #include "toolkit/TApplication.h"
+#include "toolkit/WindowFont.h"
 #include "toolkit/internal/FontMeasuresCache.h"
 #include "toolkit/internal/QtWorkarounds.h"
 #include "toolkit/internal/TextConversion.h"
@@ -143,7 +144,7 @@ void TLabel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    const int lineHeight = fontMetrics().height();
+    const int lineHeight = TextLineHeight(font());
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
     int top = 0;
     for (const QString& line : WrappedLines()) {

@@ -2,7 +2,31 @@
 
 #include "toolkit/internal/WindowFontFamily.h"
 
+#include <QFontMetrics>
+
 namespace Toolkit {
+
+namespace {
+
+struct Spacing {
+    qreal letter;  // pixels after each character
+    qreal word;    // and after each blank
+};
+
+// Fitted to every stored label of the six windows at the three character
+// heights they use, in DejaVu Sans at 95 % of its width: all within a pixel
+// or so of their stored widths, on their stored number of lines.
+Spacing SpacingFor(int pixelHeight)
+{
+    switch (pixelHeight) {
+    case 11: return {-0.75, 1.0};
+    case 13: return {0.0, 0.0};
+    case 16: return {-0.375, 1.0};
+    default: return {-0.75 * pixelHeight / 11.0, pixelHeight / 11.0};
+    }
+}
+
+}  // namespace
 
 QFont WindowFont(int pixelHeight)
 {
@@ -10,7 +34,17 @@ QFont WindowFont(int pixelHeight)
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
+    font.setStretch(95);
+    const Spacing spacing = SpacingFor(pixelHeight);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing.letter);
+    font.setWordSpacing(spacing.word);
     return font;
+}
+
+int TextLineHeight(const QFont& font)
+{
+    if (font.pixelSize() > 0) return font.pixelSize() + font.pixelSize() / 4;
+    return QFontMetrics(font).height();
 }
 
 }  // namespace Toolkit

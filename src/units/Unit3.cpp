@@ -317,7 +317,7 @@ const Toolkit::TFormLayout<TForm3> Layout{
             {&TForm3::Label80, 792, 424, 21, 13, Placeholder,
              Options{.AccessibleDescription = BaseSalaryDescriptions[8]}},
             {&TForm3::Label81, 792, 456, 21, 13, Placeholder,
-             Options{.AccessibleDescription = BaseSalaryDescriptions[9]}},
+             Options{.AccessibleDescription = BaseSalaryDescriptions[9], .Outcome = true}},
             {&TForm3::Button1, 792, 480, 89, 25, "Расчитать",
              Options{.TabOrder = 18, .OnClick = &TForm3::Button1Click}},
             {&TForm3::RichEdit1, 160, 504, 529, 305,

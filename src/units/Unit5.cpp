@@ -128,7 +128,8 @@ const Toolkit::TFormLayout<TForm5> Layout{
             {&TForm5::RichEdit1, 304, 8, 497, 641, "", Options{.TabOrder = 1, .Lines = PanelLines}},
             {&TForm5::Label4, 24, 328, 77, 13, "ЕЭ = ЗСТ-ЗН = ", Options{}},
             {&TForm5::Label5, 104, 328, 3, 13, "",
-             Options{.AccessibleDescription = "Экономия эксплуатационных расходов ЕЭ, руб"}},
+             Options{.AccessibleDescription = "Экономия эксплуатационных расходов ЕЭ, руб",
+                     .Outcome = true}},
         },
 };
 

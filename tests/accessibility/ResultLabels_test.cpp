@@ -27,7 +27,7 @@ const QString PlaceholderText =
 template <class T>
 QList<T*> Controls(Toolkit::TForm* form)
 {
-    return form->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
+    return form->ClientArea()->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // A result shows nothing yet before its first calculation: a run of hyphens,

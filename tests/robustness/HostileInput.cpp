@@ -1,8 +1,8 @@
 // Hostile input through the real windows: texts pasted into an integer field
 // (Section 1) and a real field (Section 2) that the number rules reject. Each
-// leaves the window usable, the error box readable (plain text holding the
-// whole field text, a very long one in a scrolled panel, within the screen)
-// and dismissable with OK or Enter, and stores nothing from the rejected
+// leaves the window usable, the error box readable (its message view showing
+// the whole field text, a very long one scrolled, within the screen) and
+// dismissable with OK or Enter, and stores nothing from the rejected
 // field. A thousand presses of the button in a row leave the same results as
 // one.
 #include "support/WidgetTest.h"
@@ -10,21 +10,22 @@
 #include "units/Unit3.h"
 
 #include "numbers/Numbers.h"
+#include "toolkit/internal/MessageView.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
 
 struct Shown {
     QString text;
-    bool inLabel = false;  // a visible label of the box shows the text as plain text
-    bool inPanel = false;  // a visible read-only panel of the box holds the text
+    bool inView = false;   // the box's visible message view shows the whole text
+    bool scrolls = false;  // and scrolls it
     bool fitsScreen = false;
     QRect frame;
     QRect screen;
@@ -40,23 +41,28 @@ void PasteOver(QLineEdit* field, const QString& text)
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
-// What the user reads in the box: only widgets on the screen count, for a
-// label the box hides still holds the text.
-bool ShowsInLabel(QMessageBox* box)
+using Toolkit::Internal::MessageView;
+
+// What the user reads in the box: only widgets on the screen count, for the
+// label the box hides still holds the text. The one visible view shows every
+// character of the message (its direction controls and NUL as visible
+// marks), and no visible label shows it besides.
+const MessageView* ViewShowingAll(QMessageBox* box)
 {
     for (const QLabel* label : box->findChildren<QLabel*>())
-        if (label->isVisible() && label->text() == box->text() &&
-            label->textFormat() == Qt::PlainText)
-            return true;
-    return false;
-}
-
-bool ShowsInPanel(QMessageBox* box)
-{
-    for (const QPlainTextEdit* panel : box->findChildren<QPlainTextEdit*>())
-        if (panel->isVisible() && panel->isReadOnly() && panel->toPlainText() == box->text())
-            return true;
-    return false;
+        if (label->isVisible() && label->text() == box->text()) return nullptr;
+    const MessageView* found = nullptr;
+    for (const MessageView* view : box->findChildren<MessageView*>()) {
+        if (!view->isVisible()) continue;
+        if (found != nullptr || view->Message() != box->text()) return nullptr;
+        QString lines;
+        for (int i = 0; i < view->LineCount(); ++i) lines += view->Line(i);
+        lines.remove(QChar(u'\u2068'));
+        lines.remove(QChar(u'\u2069'));
+        if (lines != MessageView::ShownFor(box->text()).text) return nullptr;
+        found = view;
+    }
+    return found;
 }
 
 // Clicks the button and looks at the one error box it raises, closing it with
@@ -66,8 +72,10 @@ WidgetTest::ErrorBox ClickAndInspect(QAbstractButton* button, Shown& shown, bool
     return WidgetTest::ExpectErrorBox([button] { WidgetTest::Click(button); },
                                       [&](QMessageBox* box) {
                                           shown.text = box->text();
-                                          shown.inLabel = ShowsInLabel(box);
-                                          shown.inPanel = ShowsInPanel(box);
+                                          const MessageView* view = ViewShowingAll(box);
+                                          shown.inView = view != nullptr;
+                                          shown.scrolls =
+                                              view && view->verticalScrollBar()->isVisible();
                                           shown.frame = box->frameGeometry();
                                           shown.screen = box->screen()->availableGeometry();
                                           shown.fitsScreen = shown.screen.contains(shown.frame);
@@ -84,19 +92,19 @@ QString RejectionOf(const QString& text, const char* kind)
            QStringLiteral(" value.");
 }
 
-// Every text; whether the box shows it in its scrolled panel, as it does a text
-// too long for half the screen (else in its label); and whether the integer
+// Every text; whether the box scrolls it, as it does a text too long for half
+// the screen; and whether the integer
 // field's box is closed with Enter (the real field's box is then closed with
 // OK, and the other way round).
 void AddHostileTexts()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("inPanel");
+    QTest::addColumn<bool>("scrolls");
     QTest::addColumn<bool>("enterInIntegerField");
     struct Row {
         const char* name;
         QString text;
-        bool inPanel = false;
+        bool scrolls = false;
     };
     const Row rows[] = {
         {"100,000 characters", QString(100000, QLatin1Char('7')), true},
@@ -119,7 +127,7 @@ void AddHostileTexts()
     };
     bool enter = false;
     for (const Row& row : rows) {
-        QTest::newRow(row.name) << row.text << row.inPanel << enter;
+        QTest::newRow(row.name) << row.text << row.scrolls << enter;
         enter = !enter;
     }
 }
@@ -147,7 +155,7 @@ private slots:
     void integerField()
     {
         QFETCH(QString, text);
-        QFETCH(bool, inPanel);
+        QFETCH(bool, scrolls);
         QFETCH(bool, enterInIntegerField);
         QVERIFY(WidgetTest::ShowAndActivate(Form2));
         Toolkit::TEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3,
@@ -160,7 +168,7 @@ private slots:
 
         PasteOver(Form2->Edit1, text);
         QCOMPARE(Form2->Edit1->text(), text);
-        checkRejection(Form2->Button1, text, "integer", inPanel, enterInIntegerField);
+        checkRejection(Form2->Button1, text, "integer", scrolls, enterInIntegerField);
         QCOMPARE(LaborData.WorkDays[1], 11);
         QCOMPARE(LaborData.WorkDaysTotal, 12);
 
@@ -178,7 +186,7 @@ private slots:
     void realField()
     {
         QFETCH(QString, text);
-        QFETCH(bool, inPanel);
+        QFETCH(bool, scrolls);
         QFETCH(bool, enterInIntegerField);
         QVERIFY(WidgetTest::ShowAndActivate(Form3));
         SalaryData = {};
@@ -188,7 +196,7 @@ private slots:
 
         PasteOver(Form3->Edit10, text);
         QCOMPARE(Form3->Edit10->text(), text);
-        checkRejection(Form3->Button1, text, "floating point", inPanel, !enterInIntegerField);
+        checkRejection(Form3->Button1, text, "floating point", scrolls, !enterInIntegerField);
         QCOMPARE(SalaryData.MonthlySalary[1], 11.0);
         QCOMPARE(SalaryData.BaseSalaryTotal, 12.0);
         QCOMPARE(Form3->Label31->text(), totalBefore);
@@ -232,7 +240,7 @@ private slots:
 
 private:
     void checkRejection(QAbstractButton* button, const QString& text, const char* kind,
-                        bool inPanel, bool closeWithEnter)
+                        bool scrolls, bool closeWithEnter)
     {
         Shown shown;
         const WidgetTest::ErrorBox box = ClickAndInspect(button, shown, closeWithEnter);
@@ -241,8 +249,8 @@ private:
         QCOMPARE(box.textFormat, Qt::PlainText);
         QCOMPARE(box.text.size(), RejectionOf(text, kind).size());
         QCOMPARE(box.text, RejectionOf(text, kind));
-        QCOMPARE(shown.inPanel, inPanel);
-        QCOMPARE(shown.inLabel, !inPanel);
+        QVERIFY(shown.inView);
+        QCOMPARE(shown.scrolls, scrolls);
         if (closeWithEnter) QVERIFY2(shown.closedByKey, "Enter did not close the error box");
         QVERIFY2(shown.fitsScreen,
                  qPrintable(QStringLiteral("the box at %1,%2 %3x%4 leaves the screen %5x%6")

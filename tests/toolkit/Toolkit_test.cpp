@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -98,6 +99,22 @@ TProbeForm::TProbeForm()
 
 TProbeForm* Probe = nullptr;
 TProbeForm* Other = nullptr;
+
+// Offscreen, a hidden window stays the platform's focus window, and showing
+// it again activates nothing on the widgets' side; another window in
+// between does.
+bool ActivateWithFocus(TForm* form, QWidget* control)
+{
+    if (!WidgetTest::ShowAndActivate(form)) return false;
+    if (!form->isActiveWindow()) {
+        TForm* other = form == Probe ? static_cast<TForm*>(Other) : Probe;
+        if (!WidgetTest::ShowAndActivate(other)) return false;
+        other->hide();
+        if (!WidgetTest::ShowAndActivate(form)) return false;
+    }
+    control->setFocus();
+    return QTest::qWaitFor([control] { return control->hasFocus(); });
+}
 
 QString Title()
 {
@@ -228,15 +245,16 @@ private slots:
     void labelsSizeThemselves()
     {
         const QFontMetrics metrics(Probe->Label1->font());
+        const int line = Toolkit::TextLineHeight(Probe->Label1->font());  // 13 at 11 pixels
         QCOMPARE(Probe->Label1->pos(), QPoint(8, 8));
         QCOMPARE(Probe->Label1->width(), metrics.horizontalAdvance(QStringLiteral("Одна строка")));
-        QCOMPARE(Probe->Label1->height(), metrics.height());
+        QCOMPARE(Probe->Label1->height(), line);
 
         // Wrapped: the stored width stays, the height takes every line.
         QCOMPARE(Probe->Label2->pos(), QPoint(8, 30));
         QVERIFY(Probe->Label2->WordWrap());
         QVERIFY(Probe->Label2->width() >= 60);
-        QVERIFY(Probe->Label2->height() >= 3 * metrics.height());
+        QVERIFY(Probe->Label2->height() >= 3 * line);
 
         // A caption exactly as wide as the stored width stays on one line; one
         // pixel narrower breaks it at the blank.
@@ -244,9 +262,9 @@ private slots:
         const int fits = metrics.horizontalAdvance(caption);
         Probe->Label2->SetStoredGeometry(8, 30, fits, 13);
         Probe->Label2->SetCaption(caption.toStdString());
-        QCOMPARE(Probe->Label2->size(), QSize(fits, metrics.height()));
+        QCOMPARE(Probe->Label2->size(), QSize(fits, line));
         Probe->Label2->SetStoredGeometry(8, 30, fits - 1, 13);
-        QCOMPARE(Probe->Label2->size(), QSize(fits - 1, 2 * metrics.height()));
+        QCOMPARE(Probe->Label2->size(), QSize(fits - 1, 2 * line));
         Probe->Label2->SetStoredGeometry(8, 30, 60, 13);
         Probe->Label2->SetCaption("Слова переносятся по границам");
 
@@ -267,12 +285,12 @@ private slots:
         fresh.Label2->SetCaption(wrapped);
         fresh.show();
         const QFontMetrics metrics(fresh.Label1->font());
-        QCOMPARE(
-            fresh.Label1->size(),
-            QSize(metrics.horizontalAdvance(QStringLiteral("Итого: -------")), metrics.height()));
+        const int line = Toolkit::TextLineHeight(fresh.Label1->font());
+        QCOMPARE(fresh.Label1->size(),
+                 QSize(metrics.horizontalAdvance(QStringLiteral("Итого: -------")), line));
         Probe->Label2->SetCaption(wrapped);  // measured at once: its window was polished
         QCOMPARE(fresh.Label2->size(), Probe->Label2->size());
-        QVERIFY(fresh.Label2->height() >= 3 * metrics.height());
+        QVERIFY(fresh.Label2->height() >= 3 * line);
         Probe->Label2->SetCaption("Слова переносятся по границам");
 
         // Once shown, a new caption is measured at once, hidden or not.
@@ -305,11 +323,13 @@ private slots:
             font.setPointSize(points);
         Probe->Label1->setFont(font);
         const QFontMetrics own(Probe->Label1->font());
-        QCOMPARE(Probe->Label1->size(), QSize(own.horizontalAdvance(caption), own.height()));
+        QCOMPARE(Probe->Label1->size(), QSize(own.horizontalAdvance(caption),
+                                              Toolkit::TextLineHeight(Probe->Label1->font())));
 
         Probe->Label2->SetCaption(caption.toStdString());
         const QFontMetrics window(Probe->Label2->font());
-        QCOMPARE(Probe->Label2->size(), QSize(60, window.height() * 2));
+        QCOMPARE(Probe->Label2->size(),
+                 QSize(60, Toolkit::TextLineHeight(Probe->Label2->font()) * 2));
         QVERIFY(window.horizontalAdvance(caption) > 60);
 
         Probe->Label1->setFont(QFont());
@@ -417,6 +437,61 @@ private slots:
         QTest::qWait(20);
         QVERIFY(Probe->isVisible());
         QCOMPARE(Probe->clicks, 0);
+    }
+
+    // A focused button is pressed by Space, Return and the keypad's Enter,
+    // once for each press: the repeats of a held key and Ctrl or Alt with
+    // Enter do not press it.
+    void enterPressesAFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << false << 1;
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << 1;
+        QTest::newRow("Shift+Return")
+            << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << 1;
+        QTest::newRow("a repeat of Return")
+            << int(Qt::Key_Return) << int(Qt::NoModifier) << true << 0;
+        QTest::newRow("Ctrl+Return")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << 0;
+        QTest::newRow("Alt+Enter") << int(Qt::Key_Enter) << int(Qt::AltModifier) << false << 0;
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false << 1;
+    }
+    void enterPressesAFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, repeat);
+        QFETCH(int, clicks);
+        QVERIFY(ActivateWithFocus(Probe, Probe->Button1));
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        QKeyEvent press(QEvent::KeyPress, key, mods, QString(), repeat);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, QString(), repeat);
+        QApplication::sendEvent(Probe->Button1, &press);
+        QApplication::sendEvent(Probe->Button1, &release);
+        QCOMPARE(Probe->clicks, clicks);
+        QVERIFY(Probe->isVisible());
+    }
+
+    // A held Return presses a failing button once: the repeats that reach it
+    // once its error box is closed bring no second box.
+    void heldEnterOnAFailingButtonShowsOneBox()
+    {
+        QVERIFY(ActivateWithFocus(Probe, Probe->Button1));
+        Probe->failWith = "'' is not a valid integer value";
+        const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox([] {
+            QTest::keyPress(Probe->Button1, Qt::Key_Return);
+            for (int i = 0; i < 5; ++i) {
+                QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(Probe->Button1, &repeat);
+            }
+            QTest::keyRelease(Probe->Button1, Qt::Key_Return);
+        });
+        QCOMPARE(box.count, 1);
+        QCOMPARE(Probe->clicks, 1);
     }
 
     void comboCompletesTypedText()
@@ -641,6 +716,9 @@ private slots:
             Probe, [] { Probe->ShowModal(); },
             [&] {
                 inside = true;
+                // Transient for the window it was opened from.
+                QVERIFY(Probe->windowHandle() != nullptr);
+                QCOMPARE(Probe->windowHandle()->transientParent(), Other->windowHandle());
                 QVERIFY(Probe->IsModalShowing());
                 QVERIFY(!Other->isEnabled());
                 QTRY_COMPARE(QApplication::activeWindow(), Probe);
@@ -651,6 +729,7 @@ private slots:
         QVERIFY(!Probe->visibleDuringShow);
         QCOMPARE(Other->clicks, 0);
         QVERIFY(!Probe->isVisible());
+        QCOMPARE(Probe->windowHandle()->transientParent(), nullptr);
         QVERIFY(!Probe->IsModalShowing());
         QVERIFY(Other->isEnabled());
         QTRY_COMPARE(QApplication::activeWindow(), Other);

@@ -111,9 +111,9 @@ private slots:
         form.ensurePolished();
         form.Label1->SetCaption("Итого: -------");
         const QFontMetrics metrics(form.Label1->font());
-        QCOMPARE(
-            form.Label1->size(),
-            QSize(metrics.horizontalAdvance(QStringLiteral("Итого: -------")), metrics.height()));
+        QCOMPARE(form.Label1->size(),
+                 QSize(metrics.horizontalAdvance(QStringLiteral("Итого: -------")),
+                       Toolkit::TextLineHeight(form.Label1->font())));
     }
 };
 

@@ -331,26 +331,31 @@ private slots:
         QVERIFY(!Form2->Label37->accessibleDescription().isEmpty());
     }
 
-    // Neither Esc nor Enter closes the window or presses the button.
+    // Neither Esc nor Enter closes the window; Enter in a field does nothing,
+    // and presses the button when the button has the focus.
     void escapeAndEnterDoNotClose()
     {
         Form2->close();
         TypeEntries(WorkedExample);
+        QStringList untouched, afterEnter;
         QVERIFY(WidgetTest::WhileModal(
             Form2, [] { Form2->ShowModal(); },
-            [] {
-                for (QWidget* target :
-                     {static_cast<QWidget*>(Form2->Edit1), static_cast<QWidget*>(Form2->Button1)}) {
-                    target->setFocus();
-                    WidgetTest::PressKey(target, Qt::Key_Escape);
-                    WidgetTest::PressKey(target, Qt::Key_Return);
-                    WidgetTest::PressKey(target, Qt::Key_Enter);
-                }
+            [&] {
+                Form2->Edit1->setFocus();
+                WidgetTest::PressKey(Form2->Edit1, Qt::Key_Escape);
+                WidgetTest::PressKey(Form2->Edit1, Qt::Key_Return);
+                WidgetTest::PressKey(Form2->Edit1, Qt::Key_Enter);
+                Form2->Button1->setFocus();
+                WidgetTest::PressKey(Form2->Button1, Qt::Key_Escape);
                 QTest::qWait(20);
+                untouched = ResultCaptions();
+                WidgetTest::PressKey(Form2->Button1, Qt::Key_Return);
+                afterEnter = ResultCaptions();
                 QVERIFY(Form2->isVisible());
                 QVERIFY(Form2->IsModalShowing());
             }));
-        QCOMPARE(ResultCaptions(), QStringList(11, PlaceholderText));
+        QCOMPARE(untouched, QStringList(11, PlaceholderText));
+        QVERIFY(!afterEnter.contains(PlaceholderText));
         QVERIFY(WidgetTest::ShowAndActivate(Form2));
     }
 };

@@ -1,9 +1,11 @@
 #include "toolkit/internal/FontMeasures.h"
 
+#include "toolkit/WindowFont.h"
+
 namespace Toolkit::Internal {
 
 FontMeasures::FontMeasures(const QFont& font)
-    : font_(font), metrics_(font), lineHeight_(metrics_.height())
+    : font_(font), metrics_(font), lineHeight_(TextLineHeight(font))
 {}
 
 int FontMeasures::Advance(const QString& text)

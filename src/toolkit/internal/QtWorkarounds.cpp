@@ -17,6 +17,12 @@ QLabel* MessageBoxTextLabel(const QMessageBox& box)
     return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
 }
 
+// Its icon's label is "qt_msgboxex_icon_label" (Qt 6.4.2).
+QLabel* MessageBoxIconLabel(const QMessageBox& box)
+{
+    return box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+}
+
 // QComboBox connects its line edit's editingFinished to a private slot that
 // sets the current index to the entry matching the text (Qt 6.4.2); the only
 // way to stop it is to cut every connection of that signal to the combo box.

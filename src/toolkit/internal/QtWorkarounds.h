@@ -13,6 +13,8 @@ namespace Toolkit::QtWorkarounds {
 // The label that shows a message box's text, found by the object name Qt
 // gives it; null if Qt names it otherwise.
 QLabel* MessageBoxTextLabel(const QMessageBox& box);
+// The label that shows a message box's icon, likewise.
+QLabel* MessageBoxIconLabel(const QMessageBox& box);
 
 // An editable combo box selects the entry equal to its text when editing
 // finishes; after this, a text typed by hand stays unmatched.

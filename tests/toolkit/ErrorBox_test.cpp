@@ -1,0 +1,149 @@
+// The error box on real widgets, at the screen scale the test runs at (ctest
+// runs it at 100 % and at 200 %): a long unbroken message shown whole within
+// the screen, Ctrl+C copying the message, the typed text kept from
+// reordering the box's words, a dialog's title-bar buttons and a stop sign
+// drawn at the screen's pixel ratio.
+#include "support/WidgetTest.h"
+
+#include "toolkit/ErrorBox.h"
+#include "toolkit/internal/ErrorIcon.h"
+#include "toolkit/internal/MessageView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+
+#include <stdexcept>
+
+using Toolkit::Internal::MessageView;
+
+namespace {
+
+QString Rejection(const QString& typed)
+{
+    return QLatin1Char('\'') + typed + QStringLiteral("' is not a valid floating point value.");
+}
+
+// Reports the error through the application and runs `inside` while its box is up.
+WidgetTest::ErrorBox Report(const QString& message, const std::function<void(QMessageBox*)>& inside)
+{
+    return WidgetTest::ExpectErrorBox(
+        [&] {
+            Toolkit::Application->Guard([&] { throw std::runtime_error(message.toStdString()); });
+        },
+        inside);
+}
+
+const MessageView* ViewOf(QMessageBox* box)
+{
+    return box->findChild<MessageView*>();
+}
+
+}  // namespace
+
+class ErrorBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // 3,000 letters and 200 digits without a blank: every character is on a
+    // line of the view, no line wider than the view, the box within the screen.
+    void unbrokenTextIsShownWhole_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("3,000 letters") << Rejection(QString(3000, QLatin1Char('x')));
+        QTest::newRow("200 digits") << Rejection(QString(200, QLatin1Char('7')));
+    }
+    void unbrokenTextIsShownWhole()
+    {
+        QFETCH(QString, message);
+        const WidgetTest::ErrorBox box = Report(message, [&](QMessageBox* shown) {
+            const MessageView* view = ViewOf(shown);
+            QVERIFY(view != nullptr && view->isVisible());
+            QCOMPARE(view->Message(), message);
+            QVERIFY(view->LineCount() > 1);
+            const QFontMetrics metrics(view->font());
+            const int room = view->viewport()->width();
+            QString all;
+            for (int i = 0; i < view->LineCount(); ++i) {
+                QVERIFY2(metrics.horizontalAdvance(view->Line(i)) <= room,
+                         qPrintable(QString::number(i)));
+                all += view->Line(i);
+            }
+            all.remove(QChar(u'\u2068'));
+            all.remove(QChar(u'\u2069'));
+            QCOMPARE(all, message);
+            // Every line can be brought into view: all of them fit, or it scrolls.
+            const int total = view->LineCount() * metrics.lineSpacing();
+            QVERIFY(total <= view->viewport()->height() ||
+                    view->verticalScrollBar()->maximum() >= total - view->viewport()->height());
+            QVERIFY(shown->screen()->availableGeometry().contains(shown->frameGeometry()));
+        });
+        QCOMPARE(box.count, 1);
+    }
+
+    void ctrlCCopiesTheMessage()
+    {
+        const QString message = Rejection(QStringLiteral("\u202E12,5"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Report(message,
+               [](QMessageBox* shown) { QTest::keyClick(shown, Qt::Key_C, Qt::ControlModifier); });
+        QCOMPARE(QGuiApplication::clipboard()->text(), message);
+    }
+
+    // The message keeps its characters; the view shows the typed part as an
+    // isolate with its override visible, so the words after it stay in order.
+    void typedDirectionControlsCannotReorderTheWords()
+    {
+        const QString message = Rejection(QStringLiteral("\u202E12,5"));
+        const WidgetTest::ErrorBox box = Report(message, [](QMessageBox* shown) {
+            const MessageView* view = ViewOf(shown);
+            QVERIFY(view != nullptr);
+            QString drawn;
+            for (int i = 0; i < view->LineCount(); ++i) drawn += view->Line(i);
+            QCOMPARE(drawn,
+                     QStringLiteral("'\u2068<U+202E>12,5\u2069' is not a valid floating point "
+                                    "value."));
+        });
+        QCOMPARE(box.text, message);
+    }
+
+    void isADialogWithoutMinimiseOrMaximise()
+    {
+        Report(QStringLiteral("x"), [](QMessageBox* shown) {
+            const Qt::WindowFlags flags = shown->windowFlags();
+            QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+            QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+            QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        });
+    }
+
+    // The icon holds as many pixels as the screen shows it with, and they are
+    // the drawn stop sign at that size, not the style's small bitmap scaled.
+    void iconIsDrawnAtTheScreensPixelRatio()
+    {
+        const WidgetTest::ErrorBox box = Report(QStringLiteral("x"), [](QMessageBox* shown) {
+            const auto* label = shown->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+            QVERIFY(label != nullptr);
+            const QPixmap pixmap = label->pixmap();
+            const qreal ratio = shown->devicePixelRatio();
+            const int size =
+                shown->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, shown);
+            qInfo("pixel ratio %.2f, icon %d px, pixmap %dx%d at %.2f", ratio, size, pixmap.width(),
+                  pixmap.height(), pixmap.devicePixelRatio());
+            QCOMPARE(pixmap.devicePixelRatio(), ratio);
+            QCOMPARE(pixmap.width(), qCeil(size * ratio));
+            QCOMPARE(pixmap.toImage(), Toolkit::Internal::ErrorIcon::Pixmap(size, ratio).toImage());
+        });
+        QCOMPARE(box.icon, QMessageBox::Critical);
+    }
+};
+
+VELTRANO_WIDGET_TEST_MAIN(ErrorBoxTest)
+
+#include "ErrorBox_test.moc"
