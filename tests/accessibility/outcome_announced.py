@@ -9,10 +9,10 @@ Run it under with-atspi.sh: python3 outcome_announced.py PATH/TO/Veltrano
 """
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_support import application, check, click, descendants, finish, pump, text_of, wait_for
 
 CHOOSER = "Расчет экономической части"
 CHOOSER_LABEL = "Выберите раздел:"
@@ -21,55 +21,7 @@ SECTION = "Расчет рудоемкости разработки ИС"
 DURATIONS = ["5", "10", "7", "3", "8", "20", "6", "4", "3"]
 OUTCOME = "Итого: продолжительность выполнения работ, дней: 66"
 
-failures = []
 notices = []  # the names of the notifications that became showing, as they arrive
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what)
-    if not condition:
-        failures.append(what)
-
-
-def pump(seconds=0.0):
-    """Delivers the events that have arrived, for at least `seconds`."""
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while True:
-        while context.iteration(False):
-            pass
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.02)
-
-
-def wait_for(find, what, timeout=15.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        try:
-            found = find()
-        except Exception:  # an object can vanish while it is read
-            found = None
-        if found:
-            return found
-        pump(0.05)
-    raise SystemExit(f"FAIL  timed out waiting for {what}")
-
-
-def descendants(acc):
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def application(process):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == process.pid:
-            return app
-    return None
 
 
 def window(app, caption):
@@ -83,16 +35,6 @@ def window(app, caption):
 def first(win, role, name=None):
     return next((a for a in descendants(win)
                  if a.getRole() == role and (name is None or a.name == name)), None)
-
-
-def click(acc):
-    x, y, w, h = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "b1c")
-
-
-def text_of(acc):
-    t = acc.queryText()
-    return t.getText(0, t.characterCount)
 
 
 def labelled_by(acc):
@@ -180,11 +122,10 @@ def main():
     finally:
         process.terminate()
         process.wait(timeout=10)
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    print("every check passed")
-    return 0
+    status = finish()
+    if status == 0:
+        print("every check passed")
+    return status
 
 
 if __name__ == "__main__":

@@ -8,9 +8,10 @@ Run it under with-atspi.sh: python3 section_read_aloud.py PATH/TO/Veltrano
 """
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+from atspi_support import application, check, click, descendants, finish, text_of, wait_for
 
 CHOOSER = "Расчет экономической части"
 SECTION = "Расчет основной ЗП"
@@ -31,36 +32,6 @@ SALARY_COLUMN = "Месячный оклад, руб"
 SALARIES = ["1100", "1000", "55", "77", "0", "0", "0", "0", "0"]
 DAILY_RATES = ["50", "45", "2", "4", "0", "0", "0", "0", "0"]
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what)
-    if not condition:
-        failures.append(what)
-
-
-def wait_for(find, what, timeout=15.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        try:
-            found = find()
-        except Exception:  # an object can vanish while it is read
-            found = None
-        if found:
-            return found
-        time.sleep(0.05)
-    raise SystemExit(f"FAIL  timed out waiting for {what}")
-
-
-def descendants(acc):
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
 
 def role(acc):
     return acc.getRole()
@@ -68,13 +39,6 @@ def role(acc):
 
 def has(acc, state):
     return acc.getState().contains(state)
-
-
-def application(process):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == process.pid:
-            return app
-    return None
 
 
 def window(app, caption, roles=(pyatspi.ROLE_FRAME, pyatspi.ROLE_FILLER, pyatspi.ROLE_WINDOW,
@@ -111,16 +75,6 @@ def press(acc):
     action = acc.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     action.doAction(names.index("Press"))
-
-
-def click(acc):
-    x, y, w, h = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "b1c")
-
-
-def text_of(acc):
-    t = acc.queryText()
-    return t.getText(0, t.characterCount)
 
 
 def labels_by_description(win):
@@ -202,11 +156,10 @@ def main():
     finally:
         process.terminate()
         process.wait(timeout=10)
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    print("every check passed")
-    return 0
+    status = finish()
+    if status == 0:
+        print("every check passed")
+    return status
 
 
 if __name__ == "__main__":
