@@ -9,6 +9,7 @@
 #include "units/Unit6.h"
 #include "units/UnitCommon.h"
 
+#include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
 
 #include <QApplication>
@@ -71,11 +72,7 @@ class TestResultLabels : public QObject {
 private slots:
     void initTestCase()
     {
-        Toolkit::Application->CreateForm(Form2);
-        Toolkit::Application->CreateForm(Form3);
-        Toolkit::Application->CreateForm(Form4);
-        Toolkit::Application->CreateForm(Form5);
-        Toolkit::Application->CreateForm(Form6);
+        WidgetTest::CreateSectionWindows();
     }
 
     // Each section's entry fields and result labels, counted on its layout.

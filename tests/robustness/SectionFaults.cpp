@@ -9,6 +9,7 @@
 #include "units/Unit4.h"
 #include "units/Unit5.h"
 #include "units/Unit6.h"
+#include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
 
 #include "numbers/Numbers.h"
@@ -60,11 +61,7 @@ class SectionFaults : public QObject {
 private slots:
     void initTestCase()
     {
-        Toolkit::Application->CreateForm(Form2);
-        Toolkit::Application->CreateForm(Form3);
-        Toolkit::Application->CreateForm(Form4);
-        Toolkit::Application->CreateForm(Form5);
-        Toolkit::Application->CreateForm(Form6);
+        WidgetTest::CreateSectionWindows();
     }
 
     void init()

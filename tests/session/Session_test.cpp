@@ -13,6 +13,7 @@
 #include "session/SessionCommands.h"
 #include "session/StartActions.h"
 #include "session/WindowReport.h"
+#include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
 #include "units/Unit1.h"
 #include "units/Unit2.h"
@@ -202,12 +203,7 @@ private slots:
     void initTestCase()
     {
         MenuBarStyle::Install();  // as the program starts
-        Toolkit::Application->CreateForm(Form1);
-        Toolkit::Application->CreateForm(Form2);
-        Toolkit::Application->CreateForm(Form3);
-        Toolkit::Application->CreateForm(Form4);
-        Toolkit::Application->CreateForm(Form5);
-        Toolkit::Application->CreateForm(Form6);
+        WidgetTest::CreateProgramWindows();
         MainMenu::Install(Form1);
         QVERIFY(WidgetTest::ShowAndActivate(Form1));
         QVERIFY(dir_.isValid());

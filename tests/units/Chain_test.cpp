@@ -8,6 +8,7 @@
 #include "units/Unit6.h"
 
 #include "numbers/Numbers.h"
+#include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
 
 #include "Exact.h"
@@ -79,11 +80,7 @@ private slots:
     void initTestCase()
     {
         Numbers::SetDecimalSeparator(U',');
-        Toolkit::Application->CreateForm(Form2);
-        Toolkit::Application->CreateForm(Form3);
-        Toolkit::Application->CreateForm(Form4);
-        Toolkit::Application->CreateForm(Form5);
-        Toolkit::Application->CreateForm(Form6);
+        WidgetTest::CreateSectionWindows();
     }
 
     // Runs first, straight after start-up.

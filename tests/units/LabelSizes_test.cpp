@@ -4,6 +4,7 @@
 // the captions in the font the layouts were made with). Every line of the
 // formula panels fits the panel's width, so no line wraps where the stored
 // width held it. Prints the worst difference.
+#include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
 #include "units/Unit1.h"
 #include "units/Unit2.h"
@@ -46,12 +47,7 @@ class LabelSizesTest : public QObject {
 private slots:
     void initTestCase()
     {
-        Toolkit::Application->CreateForm(Form1);
-        Toolkit::Application->CreateForm(Form2);
-        Toolkit::Application->CreateForm(Form3);
-        Toolkit::Application->CreateForm(Form4);
-        Toolkit::Application->CreateForm(Form5);
-        Toolkit::Application->CreateForm(Form6);
+        WidgetTest::CreateProgramWindows();
         // Until a window is polished its labels keep their stored boxes.
         QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
         for (Toolkit::TForm* form : Forms())

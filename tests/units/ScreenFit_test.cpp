@@ -4,6 +4,7 @@
 // one that does not lies within the available area with its client area at
 // the stored size, scrolled. In each section Tab reaches "Расчитать" and
 // brings it into view, and Enter presses it.
+#include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
 #include "units/Unit1.h"
 #include "units/Unit2.h"
@@ -69,12 +70,7 @@ class ScreenFitTest : public QObject {
 private slots:
     void initTestCase()
     {
-        Toolkit::Application->CreateForm(Form1);
-        Toolkit::Application->CreateForm(Form2);
-        Toolkit::Application->CreateForm(Form3);
-        Toolkit::Application->CreateForm(Form4);
-        Toolkit::Application->CreateForm(Form5);
-        Toolkit::Application->CreateForm(Form6);
+        WidgetTest::CreateProgramWindows();
         const QScreen* screen = QGuiApplication::primaryScreen();
         qInfo("screen %dx%d, available %dx%d, pixel ratio %.2f", screen->geometry().width(),
               screen->geometry().height(), screen->availableGeometry().width(),
