@@ -1,5 +1,7 @@
 """What the AT-SPI tests share: checks that are counted, waiting while events
 are delivered, and finding and using the program's accessible objects."""
+import contextlib
+import subprocess
 import time
 
 import pyatspi
@@ -48,6 +50,17 @@ def descendants(acc):
         yield from descendants(child)
 
 
+@contextlib.contextmanager
+def running(program):
+    """The program started, and ended when the checks are done."""
+    process = subprocess.Popen([program])
+    try:
+        yield process
+    finally:
+        process.terminate()
+        process.wait(timeout=10)
+
+
 def application(process):
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.get_process_id() == process.pid:
@@ -70,4 +83,5 @@ def finish():
     if failures:
         print(f"{len(failures)} check(s) failed")
         return 1
+    print("every check passed")
     return 0

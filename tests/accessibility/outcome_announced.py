@@ -7,12 +7,11 @@ outcome once as a notification (an object of the notification role that
 becomes showing, which Orca speaks), while one that fails shows none.
 Run it under with-atspi.sh: python3 outcome_announced.py PATH/TO/Veltrano
 """
-import subprocess
 import sys
 
 import pyatspi
 
-from atspi_support import application, check, click, descendants, finish, pump, text_of, wait_for
+from atspi_support import application, check, click, descendants, finish, pump, running, text_of, wait_for
 
 CHOOSER = "Расчет экономической части"
 CHOOSER_LABEL = "Выберите раздел:"
@@ -83,8 +82,7 @@ def calculate(button, succeeds=True):
 
 def main():
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
-    process = subprocess.Popen([sys.argv[1]])
-    try:
+    with running(sys.argv[1]) as process:
         app = wait_for(lambda: application(process), "Veltrano on the accessibility bus")
         chooser = check_chooser(app)
         first(chooser, pyatspi.ROLE_PUSH_BUTTON, "Открыть").queryAction().doAction(0)
@@ -119,13 +117,7 @@ def main():
         wait_for(lambda: fields[0].getState().contains(pyatspi.STATE_FOCUSED), "the focus back")
         told = calculate(button)
         check(len(told) == 1, f"a second calculation is told too ({len(told)} times)")
-    finally:
-        process.terminate()
-        process.wait(timeout=10)
-    status = finish()
-    if status == 0:
-        print("every check passed")
-    return status
+    return finish()
 
 
 if __name__ == "__main__":

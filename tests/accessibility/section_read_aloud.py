@@ -6,12 +6,11 @@ empty fields (the error box must come up as an alert) and once with salaries
 typed in, and reads the captions and descriptions of the result labels.
 Run it under with-atspi.sh: python3 section_read_aloud.py PATH/TO/Veltrano
 """
-import subprocess
 import sys
 
 import pyatspi
 
-from atspi_support import application, check, click, descendants, finish, text_of, wait_for
+from atspi_support import application, check, click, descendants, finish, running, text_of, wait_for
 
 CHOOSER = "Расчет экономической части"
 SECTION = "Расчет основной ЗП"
@@ -146,20 +145,13 @@ def check_results(section, fields):
 
 
 def main():
-    process = subprocess.Popen([sys.argv[1]])
-    try:
+    with running(sys.argv[1]) as process:
         app = wait_for(lambda: application(process), "Veltrano on the accessibility bus")
         section = open_section(app)
         fields = check_field_names(section)
         check_error_alert(app, section)
         check_results(section, fields)
-    finally:
-        process.terminate()
-        process.wait(timeout=10)
-    status = finish()
-    if status == 0:
-        print("every check passed")
-    return status
+    return finish()
 
 
 if __name__ == "__main__":
