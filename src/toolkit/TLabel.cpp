@@ -2,6 +2,7 @@
 
 #include "toolkit/TApplication.h"
 #include "toolkit/WindowFont.h"
+#include "toolkit/WordWrap.h"
 #include "toolkit/internal/FontMeasuresCache.h"
 #include "toolkit/internal/QtWorkarounds.h"
 #include "toolkit/internal/TextConversion.h"
@@ -92,28 +93,11 @@ void TLabel::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange) AdjustSize();
 }
 
-// Wrapping breaks at blanks, a line taking words while their advance fits the
-// stored width; a word wider than that stands on a line of its own. Qt's own
-// wrapping also counts the overhang of the last glyph and would break
-// captions that fit.
 QStringList TLabel::WrappedLines() const
 {
     MeasuresOf metrics(font());
-    QStringList lines;
-    for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
-        QString line;
-        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (line.isEmpty() || metrics->Advance(longer) <= storedWidth_) {
-                line = longer;
-            } else {
-                lines.append(line);
-                line = word;
-            }
-        }
-        lines.append(line);
-    }
-    return lines;
+    return WrapAtBlanks(text(), storedWidth_,
+                        [&metrics](const QString& line) { return metrics->Advance(line); });
 }
 
 // A wrapped label keeps its width unless one word is wider; an unwrapped one

@@ -9,6 +9,7 @@
 //             [--word-spacing A,B,...] [--show N]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "toolkit/Toolkit.h"
+#include "toolkit/WordWrap.h"
 #include "units/Unit1.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
@@ -94,21 +95,8 @@ QFont FontOf(const Candidate& c, int designHeight)
 // The label's own wrapping: words while their advance fits the stored width.
 QStringList Wrap(const QString& text, int width, const QFontMetrics& metrics)
 {
-    QStringList lines;
-    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        QString line;
-        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
-                line = longer;
-            } else {
-                lines.append(line);
-                line = word;
-            }
-        }
-        lines.append(line);
-    }
-    return lines;
+    return Toolkit::WrapAtBlanks(
+        text, width, [&metrics](const QString& line) { return metrics.horizontalAdvance(line); });
 }
 
 // The design font's lines: 13 pixels at 11, 16 at 13, 20 at 16 (the character
