@@ -11,19 +11,8 @@ dir="${VELTRANO_ARM64_DIR:-build-arm64}"
 
 # The cross compiler and C library, the emulator, and GoogleTest's sources
 # (built for arm64 with the tests).
-packages=(build-essential cmake ninja-build g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user
-  googletest)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  SUDO=""
-  if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
-    -o DPkg::Lock::Timeout=600 "${missing[@]}"
-fi
+bash scripts/install-deps.sh --packages build-essential cmake ninja-build g++-aarch64-linux-gnu \
+  libc6-dev-arm64-cross qemu-user googletest
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/aarch64-linux-gnu.cmake" \
