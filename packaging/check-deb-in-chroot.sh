@@ -94,7 +94,8 @@ added=$(comm -13 <(echo "$before") <(in_root dpkg-query -W -f='${Package}\n' | s
 echo "the install added $added packages, veltrano among them"
 
 desktop=/usr/share/applications/$id.desktop
-exec_line=$(sed -n 's/^Exec=//p' "$root$desktop")
+# As a launcher runs it with no file to open: the field codes (%f, %U ...) drop out.
+exec_line=$(sed -n 's/^Exec=//p' "$root$desktop" | sed -E 's/ ?%[fFuUdDnNickvm]//g')
 command=$(in_root sh -c "command -v ${exec_line%% *}")
 echo "== the desktop entry's command: $exec_line -> $command"
 if in_root ldd "$command" | grep 'not found'; then fail "unresolved libraries"; fi
@@ -131,12 +132,15 @@ app=$!
 shown=
 if DISPLAY=$display timeout 15 xdotool search --sync --onlyvisible --class Veltrano >/dev/null; then shown=1; fi
 sleep 1
+# The chooser and nothing else: an error box at start would be a second window.
+windows=$(DISPLAY=$display xdotool search --onlyvisible --class Veltrano 2>/dev/null | wc -l)
 shot=$(dirname "$deb")/chroot-screenshot.png
 DISPLAY=$display import -window root "$shot" 2>/dev/null || true
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
 [[ -n $shown ]] || fail "no main window appeared"
-echo "ok: the main window appeared; screenshot $shot"
+[[ $windows == 1 ]] || fail "$windows windows were shown at start instead of the main window alone"
+echo "ok: the main window appeared, alone; screenshot $shot"
 
 echo "== man Veltrano (with man-db installed beside it)"
 apt_get install --no-install-recommends man-db >/dev/null 2>&1
