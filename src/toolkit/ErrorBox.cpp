@@ -8,9 +8,9 @@
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
@@ -27,9 +27,19 @@ ErrorBox::ErrorBox(const QString& title, const QString& message)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     ShowMessageInView();
     Internal::ErrorIcon::Apply(*this);
-    auto* copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this,
-            [this] { QGuiApplication::clipboard()->setText(text()); });
+}
+
+// A key press, not a shortcut: it reaches the box from whichever of its
+// controls has the focus, and does not wait for the window manager to have
+// activated the box.
+void ErrorBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(text());
+        event->accept();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
 }
 
 void ErrorBox::Run()

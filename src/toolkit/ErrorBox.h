@@ -26,6 +26,11 @@ public:
     // The view that shows the message in place of Qt's label.
     Internal::MessageView* View() const;
 
+protected:
+    // Ctrl+C copies the message alone, where Qt's box would copy its title
+    // and buttons with it.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void ShowMessageInView();
     int WidestMessage() const;

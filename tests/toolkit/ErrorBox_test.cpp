@@ -89,8 +89,11 @@ private slots:
     {
         const QString message = Rejection(QStringLiteral("\u202E12,5"));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        Report(message,
-               [](QMessageBox* shown) { QTest::keyClick(shown, Qt::Key_C, Qt::ControlModifier); });
+        // As a user presses it: to the box's control with the focus (its OK button).
+        Report(message, [](QMessageBox* shown) {
+            QWidget* focused = shown->focusWidget() != nullptr ? shown->focusWidget() : shown;
+            QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+        });
         QCOMPARE(QGuiApplication::clipboard()->text(), message);
     }
 
