@@ -193,6 +193,10 @@ private slots:
     // (Qt's undo history alone kept over 30 MB per paste).
     void longTextsGiveTheirMemoryBack()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP(
+            "AddressSanitizer keeps freed memory in quarantine: the resident size says nothing here");
+#endif
         TEdit* field = Form->Edit1;
         field->setText("1");
         QTest::qWait(50);
@@ -221,11 +225,17 @@ private slots:
     // the caret blinks again once the text is short or the focus leaves.
     void idleLongFieldCostsNothing()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP(
+            "AddressSanitizer's slower run of the text's first layout spills into the idle time measured");
+#endif
         TEdit* field = Form->Edit1;
         const int desktop = QGuiApplication::styleHints()->cursorFlashTime();
         QVERIFY(desktop > 0);
         field->setText(Long(QLatin1Char('7'), Million));
-        QTest::qWait(300);
+        // The text's first layout is work, not idling: let it finish, with
+        // room for a slow machine.
+        QTest::qWait(1000);
         const double start = ProcessorSeconds();
         QElapsedTimer clock;
         clock.start();
