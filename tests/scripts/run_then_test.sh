@@ -5,6 +5,9 @@
 #   run_then_test.sh <project source> <stub project> <scratch folder>
 set -euo pipefail
 source_dir=$1 stub=$2 work=$3
+# As a new user runs them: with the default build folders, whatever folder or
+# option the suite itself was given (the CI runs the suite with VELTRANO_TEST_DIR).
+for variable in $(compgen -v VELTRANO_); do unset "$variable"; done
 
 rm -rf "$work" && mkdir -p "$work"
 cp -r "$stub/." "$work/"
