@@ -34,6 +34,15 @@ Extended Checked(Extended value, Flags flags)
     return value;
 }
 
+// One operation with its flags, its fault raised before the result is used.
+template <SoftExtended (*Operate)(SoftExtended, SoftExtended, Flags&)>
+Extended CheckedOperation(Extended a, Extended b)
+{
+    Flags flags = 0;
+    const Extended result = Operate(a, b, flags);
+    return Checked(result, flags);
+}
+
 }  // namespace
 
 std::int64_t RoundHalfEven(Extended x)
@@ -55,30 +64,22 @@ double StoreDouble(Extended x)
 
 Extended Add(Extended a, Extended b)
 {
-    Flags flags = 0;
-    const Extended result = SoftExtended::Add(a, b, flags);
-    return Checked(result, flags);
+    return CheckedOperation<&SoftExtended::Add>(a, b);
 }
 
 Extended Sub(Extended a, Extended b)
 {
-    Flags flags = 0;
-    const Extended result = SoftExtended::Sub(a, b, flags);
-    return Checked(result, flags);
+    return CheckedOperation<&SoftExtended::Sub>(a, b);
 }
 
 Extended Mul(Extended a, Extended b)
 {
-    Flags flags = 0;
-    const Extended result = SoftExtended::Mul(a, b, flags);
-    return Checked(result, flags);
+    return CheckedOperation<&SoftExtended::Mul>(a, b);
 }
 
 Extended Div(Extended a, Extended b)
 {
-    Flags flags = 0;
-    const Extended result = SoftExtended::Div(a, b, flags);
-    return Checked(result, flags);
+    return CheckedOperation<&SoftExtended::Div>(a, b);
 }
 
 }  // namespace Numbers
