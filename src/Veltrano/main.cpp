@@ -1,5 +1,6 @@
 // The program's entry: the application object, then every window, hidden, in
-// order (the first one is the main window) and the main window's menu, then
+// order (the first one is the main window, the only one whose controls are
+// built at once) and the main window's menu, then
 // the message loop. Arguments, when there are any, are answered first, before
 // any window system is needed. A data file given opens once the main window
 // shows; a report asked for is written with no window and no display.
@@ -69,6 +70,9 @@ int main(int argc, char** argv)
     watch.Release();
     MenuBarStyle::Install();
     SetDesktopIdentity();
+    // A section window's controls are built when it is first opened or a
+    // command needs them: the program starts with what the chooser shows.
+    application.SetControlsBuiltOnFirstUse(true);
     Toolkit::Application->CreateForm(Form1);
     Toolkit::Application->CreateForm(Form2);
     Toolkit::Application->CreateForm(Form3);

@@ -1,6 +1,7 @@
 #include "session/Recalculation.h"
 
 #include "numbers/Numbers.h"
+#include "session/SectionWindows.h"
 #include "units/Unit1.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
@@ -31,6 +32,7 @@ QString Recalculation::SectionName(int section)
 
 std::optional<Recalculation::Failure> Recalculation::Run()
 {
+    SectionWindows::EnsureControls();
     const std::function<void()> steps[] = {
         [] { Form2->Button1Click(); }, [] { Form3->Button1Click(); }, [] { Form4->Button1Click(); },
         [] { Form5->Button1Click(); }, [] { Form6->FormShow(); },

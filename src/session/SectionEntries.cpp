@@ -1,6 +1,7 @@
 #include "session/SectionEntries.h"
 
 #include "numbers/Numbers.h"
+#include "session/SectionWindows.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
 #include "units/Unit4.h"
@@ -37,6 +38,7 @@ void SetText(Toolkit::TEdit* field, const QString& text)
 
 Document::Entries SectionEntries::FromWindows()
 {
+    SectionWindows::EnsureControls();
     Document::Entries entries;
     const auto durations = DurationFields();
     for (std::size_t i = 0; i < durations.size(); ++i) entries.Durations[i] = TextOf(durations[i]);
@@ -49,6 +51,7 @@ Document::Entries SectionEntries::FromWindows()
 
 void SectionEntries::IntoWindows(const Document::Entries& saved)
 {
+    SectionWindows::EnsureControls();
     const Document::Entries entries = saved.WithDecimalSeparator(Numbers::DecimalSeparator());
     const auto durations = DurationFields();
     for (std::size_t i = 0; i < durations.size(); ++i) SetText(durations[i], entries.Durations[i]);

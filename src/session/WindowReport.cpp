@@ -1,6 +1,7 @@
 #include "session/WindowReport.h"
 
 #include "session/Recalculation.h"
+#include "session/SectionWindows.h"
 #include "units/Unit1.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
@@ -89,6 +90,7 @@ double ShownValue(const Toolkit::TLabel* label, double stored)
 
 Report WindowReport::Read()
 {
+    SectionWindows::EnsureControls();
     Report report;
     report.Title = QString::fromStdString(Form1->Caption());
     report.Date = QDate::currentDate();

@@ -31,6 +31,7 @@ struct TApplication::Impl {
     std::unique_ptr<QTranslator> translator;
     std::string title;
     std::vector<TForm*> forms;
+    bool controlsOnFirstUse = false;
 };
 
 TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl>())
@@ -84,6 +85,16 @@ void TApplication::AddForm(TForm* form)
 TForm* TApplication::MainForm() const
 {
     return impl_->forms.empty() ? nullptr : impl_->forms.front();
+}
+
+void TApplication::SetControlsBuiltOnFirstUse(bool onFirstUse)
+{
+    impl_->controlsOnFirstUse = onFirstUse;
+}
+
+bool TApplication::ControlsBuiltOnFirstUse() const
+{
+    return impl_->controlsOnFirstUse;
 }
 
 int TApplication::Run()

@@ -34,6 +34,13 @@ public:
 
     TForm* MainForm() const;
 
+    // With this set, the windows created after the main one leave their
+    // controls to be built when they are first shown or asked for
+    // (TForm::EnsureControls): the program starts with only what the main
+    // window shows. Off by default: a window is then built whole at once.
+    void SetControlsBuiltOnFirstUse(bool onFirstUse);
+    bool ControlsBuiltOnFirstUse() const;
+
     // Shows the main window and handles input until it is closed.
     int Run();
     // Ends every modal loop and the main loop (the main window was closed).

@@ -82,6 +82,7 @@ bool TForm::IsModalShowing() const
 int TForm::ShowModal()
 {
     if (isVisible() || modalShowing_) throw std::logic_error("Cannot make a visible window modal");
+    EnsureControls();
 
     QPointer<QWidget> previous = Internal::ActiveWindow();
     struct DisabledForm {
@@ -137,8 +138,29 @@ void TForm::StayAbove(QWidget* owner)
     windowHandle()->setTransientParent(owner->window()->windowHandle());
 }
 
+void TForm::EnsureControls()
+{
+    if (!buildControls_) return;
+    const std::function<void()> build = std::move(buildControls_);
+    buildControls_ = nullptr;
+    build();
+}
+
+bool TForm::HasControls() const
+{
+    return !buildControls_;
+}
+
+// The main window is built whole: it is the one shown at start.
+bool TForm::LeavesControlsForFirstUse() const
+{
+    return Application != nullptr && Application->ControlsBuiltOnFirstUse() &&
+           Application->MainForm() != nullptr;
+}
+
 void TForm::setVisible(bool visible)
 {
+    if (visible) EnsureControls();
     if (visible && !isVisible() && onShow_) Internal::RunGuarded(onShow_);
     QWidget::setVisible(visible);
 }

@@ -58,11 +58,19 @@ public:
     int ShowModal();
     bool IsModalShowing() const;
 
+    // Builds the controls the layout declares if they were left for the
+    // window's first use (TApplication::SetControlsBuiltOnFirstUse); until
+    // then the control members are null. Showing the window builds them.
+    void EnsureControls();
+    bool HasControls() const;
+
     // Runs the show handler (through the application's catch) before the
     // window becomes visible.
     void setVisible(bool visible) override;
 
 protected:
+    // The window from its layout, which lives as long as the window (each
+    // unit's layout is a constant of its own).
     template <class Form>
     void CreateFromLayout(const TFormLayout<Form>& layout);
 
@@ -93,6 +101,7 @@ private:
     void NoteOutcome(QWidget* control);
     void LabelControls();
     void FinishLayout();  // chains the tab order
+    bool LeavesControlsForFirstUse() const;
     void PlaceFrame();
     void Place(QSize margins);
     void StayAbove(QWidget* owner);
@@ -101,6 +110,7 @@ private:
     QScrollArea* scroller_;
     QWidget* client_;  // the controls' parent, the stored client area
     std::function<void()> onShow_;
+    std::function<void()> buildControls_;  // set until the controls are built
     QRect designedFrame_;
     bool framePlaced_ = false;
     std::vector<std::pair<int, QWidget*>> tabOrder_;
@@ -117,14 +127,18 @@ void TForm::CreateFromLayout(const TFormLayout<Form>& layout)
 {
     Form* self = static_cast<Form*>(this);
     ApplyWindowSettings(layout.Caption, layout.Left, layout.Top, layout.Width, layout.Height);
-    for (const TControlRow<Form>& row : layout.Controls) {
-        QWidget* created = AddControl(self, row);
-        SetAccessibility(created, row.Options.AccessibleName, row.Options.AccessibleDescription);
-        SetTabOrder(created, row.Options.TabOrder);
-        if (row.Options.Outcome) NoteOutcome(created);
-    }
     if (layout.OnShow) onShow_ = [self, h = layout.OnShow] { (self->*h)(); };
-    FinishLayout();
+    buildControls_ = [this, self, rows = &layout.Controls] {
+        for (const TControlRow<Form>& row : *rows) {
+            QWidget* created = AddControl(self, row);
+            SetAccessibility(created, row.Options.AccessibleName,
+                             row.Options.AccessibleDescription);
+            SetTabOrder(created, row.Options.TabOrder);
+            if (row.Options.Outcome) NoteOutcome(created);
+        }
+        FinishLayout();
+    };
+    if (!LeavesControlsForFirstUse()) EnsureControls();
 }
 
 // Creates the row's control and stores it in the form's member the row names.

@@ -7,9 +7,9 @@ class TForm1 : public Toolkit::TForm {
 public:
     TForm1();
 
-    Toolkit::TComboBox* ComboBox1;
-    Toolkit::TLabel* Label1;
-    Toolkit::TButton* Button1;
+    Toolkit::TComboBox* ComboBox1 = nullptr;
+    Toolkit::TLabel* Label1 = nullptr;
+    Toolkit::TButton* Button1 = nullptr;
 
     void Button1Click();
 };

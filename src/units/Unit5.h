@@ -13,36 +13,36 @@ public:
     TForm5();
 
     // Headers, row numbers and row captions.
-    Toolkit::TLabel* Label1;
-    Toolkit::TLabel* Label2;
-    Toolkit::TLabel* Label6;
-    Toolkit::TLabel* Label7;
-    Toolkit::TLabel* Label8;
-    Toolkit::TLabel* Label9;
-    Toolkit::TLabel* Label10;
-    Toolkit::TLabel* Label11;
-    Toolkit::TLabel* Label12;
-    Toolkit::TLabel* Label16;
-    Toolkit::TLabel* Label17;
-    Toolkit::TLabel* Label18;
-    Toolkit::TLabel* Label19;
-    Toolkit::TLabel* Label20;
-    Toolkit::TLabel* Label21;
-    Toolkit::TLabel* Label22;
-    Toolkit::TLabel* Label3;
+    Toolkit::TLabel* Label1 = nullptr;
+    Toolkit::TLabel* Label2 = nullptr;
+    Toolkit::TLabel* Label6 = nullptr;
+    Toolkit::TLabel* Label7 = nullptr;
+    Toolkit::TLabel* Label8 = nullptr;
+    Toolkit::TLabel* Label9 = nullptr;
+    Toolkit::TLabel* Label10 = nullptr;
+    Toolkit::TLabel* Label11 = nullptr;
+    Toolkit::TLabel* Label12 = nullptr;
+    Toolkit::TLabel* Label16 = nullptr;
+    Toolkit::TLabel* Label17 = nullptr;
+    Toolkit::TLabel* Label18 = nullptr;
+    Toolkit::TLabel* Label19 = nullptr;
+    Toolkit::TLabel* Label20 = nullptr;
+    Toolkit::TLabel* Label21 = nullptr;
+    Toolkit::TLabel* Label22 = nullptr;
+    Toolkit::TLabel* Label3 = nullptr;
     // Results: the six cost rows and their total.
-    Toolkit::TLabel* Label32;
-    Toolkit::TLabel* Label33;
-    Toolkit::TLabel* Label34;
-    Toolkit::TLabel* Label35;
-    Toolkit::TLabel* Label36;
-    Toolkit::TLabel* Label37;
-    Toolkit::TLabel* Label38;
-    Toolkit::TButton* Button1;
-    Toolkit::TRichEdit* RichEdit1;
+    Toolkit::TLabel* Label32 = nullptr;
+    Toolkit::TLabel* Label33 = nullptr;
+    Toolkit::TLabel* Label34 = nullptr;
+    Toolkit::TLabel* Label35 = nullptr;
+    Toolkit::TLabel* Label36 = nullptr;
+    Toolkit::TLabel* Label37 = nullptr;
+    Toolkit::TLabel* Label38 = nullptr;
+    Toolkit::TButton* Button1 = nullptr;
+    Toolkit::TRichEdit* RichEdit1 = nullptr;
     // The savings, after their formula caption.
-    Toolkit::TLabel* Label4;
-    Toolkit::TLabel* Label5;
+    Toolkit::TLabel* Label4 = nullptr;
+    Toolkit::TLabel* Label5 = nullptr;
 
     void Button1Click();
 };

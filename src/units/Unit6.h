@@ -12,9 +12,9 @@ class TForm6 : public Toolkit::TForm {
 public:
     TForm6();
 
-    Toolkit::TLabel* Label1;
-    Toolkit::TRichEdit* RichEdit1;
-    Toolkit::TLabel* Label2;  // the period
+    Toolkit::TLabel* Label1 = nullptr;
+    Toolkit::TRichEdit* RichEdit1 = nullptr;
+    Toolkit::TLabel* Label2 = nullptr;  // the period
 
     void FormShow();
 };
