@@ -2,6 +2,7 @@
 
 #include "document/ChartObject.h"
 #include "document/ChartPainter.h"
+#include "document/TableFit.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -78,53 +79,10 @@ ReportTable ValuesOf(const ReportChart& chart)
     return table;
 }
 
-// The longest run of a caption that a line cannot break: words split at
-// blanks and after hyphens and slashes.
-int LongestWord(const QString& caption)
+// Narrow columns lose less of their width to the padding.
+qreal CellPadding(int columns)
 {
-    int longest = 0;
-    int current = 0;
-    for (QChar c : caption) {
-        current = c.isSpace() ? 0 : current + 1;
-        longest = std::max(longest, current);
-        if (c == u'-' || c == u'/') current = 0;
-    }
-    return longest;
-}
-
-// Each column as wide as its longest word needs and, within bounds, as its
-// longest caption asks, so that a number's column stays narrow and words are
-// cut only where a column cannot hold them.
-QList<QTextLength> ColumnWidths(const ReportTable& table, int columns, bool inPoints)
-{
-    std::vector<double> weights(static_cast<std::size_t>(columns), 3);
-    // Bold headings take about a sixth more room.
-    auto widen = [&](const QStringList& row, int boldColumns) {
-        for (int c = 0; c < row.size(); ++c) {
-            double& weight = weights[static_cast<std::size_t>(c)];
-            const double bold = c < boldColumns ? 1.15 : 1.0;
-            const double needed = (LongestWord(row[c]) + 1.0) * bold;
-            const double asked = 0.45 * std::min<double>(row[c].size(), 30);
-            weight = std::max({weight, needed, asked});
-        }
-    };
-    widen(table.ColumnHeadings, columns);
-    for (const QStringList& row : table.Rows) widen(row, table.HeadingColumns);
-    double sum = 0;
-    for (double weight : weights) sum += weight;
-    QList<QTextLength> widths;
-    for (double weight : weights) {
-        widths << (inPoints
-                       ? QTextLength(QTextLength::FixedLength, TextWidthInPoints * weight / sum)
-                       : QTextLength(QTextLength::PercentageLength, 100 * weight / sum));
-    }
-    return widths;
-}
-
-// A table of many columns in smaller type, so that its words fit the page.
-qreal CellPointSize(int columns)
-{
-    return columns > 6 ? 7.5 : 10;
+    return columns > 6 ? 2 : 3;
 }
 
 }  // namespace
@@ -193,17 +151,24 @@ void ReportDocument::AddTable(QTextCursor& cursor, const ReportTable& table, Tar
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
     format.setCellSpacing(0);
-    format.setCellPadding(3);
+    format.setCellPadding(CellPadding(columns));
     format.setHeaderRowCount(headingRows);
+    const TableFit fit(table, BodyFont(), TextWidthInPoints, CellPadding(columns));
     const bool inPoints = target == Target::Odt;
     format.setWidth(inPoints ? QTextLength(QTextLength::FixedLength, TextWidthInPoints)
                              : QTextLength(QTextLength::PercentageLength, 100));
-    format.setColumnWidthConstraints(ColumnWidths(table, columns, inPoints));
+    QList<QTextLength> widths;
+    for (qreal width : fit.ColumnWidths()) {
+        widths << (inPoints ? QTextLength(QTextLength::FixedLength, width)
+                            : QTextLength(QTextLength::PercentageLength,
+                                          100 * width / TextWidthInPoints));
+    }
+    format.setColumnWidthConstraints(widths);
     QTextTable* grid = cursor.insertTable(rows, columns, format);
 
     auto fill = [&](int row, int column, const QString& text, bool heading) {
         QTextCursor cell = grid->cellAt(row, column).firstCursorPosition();
-        cell.insertText(text, TextFormat(CellPointSize(columns), heading));
+        cell.insertText(text, TextFormat(fit.PointSize(), heading));
     };
     for (int c = 0; c < table.ColumnHeadings.size(); ++c) fill(0, c, table.ColumnHeadings[c], true);
     for (std::size_t r = 0; r < table.Rows.size(); ++r) {

@@ -167,6 +167,44 @@ TEST_F(ReportFiles, PdfIsA4WithSelectableTextEmbeddedFontsAndDrawnCharts)
     EXPECT_EQ(images.size(), 2) << "only the listing's two heading lines";
 }
 
+// The base-salary section's nine columns in the PDF: no word and no number is
+// cut over two lines (a column may break after a hyphen or a slash).
+TEST_F(ReportFiles, PdfWideTableCutsNoWord)
+{
+    ReportTable salaries;
+    salaries.ColumnHeadings = {QStringLiteral("№"),
+                               QStringLiteral("Наименование работы"),
+                               QStringLiteral("Категория инженера-программиста"),
+                               QStringLiteral("Месячный оклад, руб(Ом)"),
+                               QStringLiteral("Дневная ставка, руб/день(Сдн)"),
+                               QStringLiteral("Трудоемкость разработки ИС, чел-дн(Трi)"),
+                               QStringLiteral("Повременная заработная плата, руб(Зi)"),
+                               QStringLiteral("Премиальная доплата, руб(Пi)"),
+                               QStringLiteral("Основная заработная плата, руб(Зоi)")};
+    salaries.Rows = {{"1", QStringLiteral("Проектирование информационного обеспечения"),
+                      QStringLiteral("ведущий"), "1692.3076923076926", "76.923076923076934", "10",
+                      "769.23076923076934", "230.76923076923080", "1000"},
+                     {"10", QStringLiteral("Итого:"), QString(), "1692.3076923076926",
+                      "76.923076923076934", "10", "769.23076923076934", "230.76923076923080",
+                      "1000"}};
+    salaries.HeadingColumns = 2;
+    ReportSection section;
+    section.Name = QStringLiteral("2. Расчет основной ЗП");
+    section.Computed = true;
+    section.Tables = {salaries};
+    report_.Sections = {section};
+    report_.Charts.clear();
+
+    const QString text = ReadBack::PdfText(Write(QStringLiteral("wide.pdf")));
+    QStringList words;
+    for (const QString& caption : salaries.ColumnHeadings) words << caption;
+    for (const QStringList& row : salaries.Rows) words << row;
+    words = words.join(QLatin1Char(' '))
+                .split(QRegularExpression(QStringLiteral("[\\s/-]+")), Qt::SkipEmptyParts);
+    ASSERT_GT(words.size(), 40);
+    EXPECT_EQ(Missing(words, text), QStringList()) << text.toStdString();
+}
+
 TEST_F(ReportFiles, HtmlIsOneFileWithEveryCaptionAndBothChartsAsPictures)
 {
     const QString path = Write(QStringLiteral("отчёт.html"));

@@ -1,0 +1,152 @@
+// The type size and column widths of report tables: the usual size where the
+// words fit, a smaller one where they would not, every column at least as
+// wide as its widest word, and the widths filling the room exactly.
+#include "document/TableFit.h"
+
+#include <QFont>
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using Document::ReportTable;
+using Document::TableFit;
+
+namespace {
+
+// The width between A4's margins of 2 cm, in points, as the report has it.
+constexpr qreal Room = (21.0 - 4.0) / 2.54 * 72;
+
+QFont Body()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+QFont At(qreal pointSize, bool bold)
+{
+    QFont font = Body();
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+qreal Sum(const QList<qreal>& values)
+{
+    return std::accumulate(values.begin(), values.end(), qreal(0));
+}
+
+ReportTable CostTable()
+{
+    ReportTable table;
+    table.ColumnHeadings = {QStringLiteral("№"), QStringLiteral("Статьи затрат"),
+                            QStringLiteral("Сума, руб")};
+    table.Rows = {{"1", QStringLiteral("Отчисление на социальное страхование"), "312"},
+                  {"7", QStringLiteral("Итого:"), "5316"}};
+    return table;
+}
+
+// Nine columns, five of them of the number given: the base-salary section.
+ReportTable SalaryTable(const QString& number)
+{
+    ReportTable table;
+    table.ColumnHeadings = {QStringLiteral("№"),
+                            QStringLiteral("Наименование работы"),
+                            QStringLiteral("Категория инженера-программиста"),
+                            QStringLiteral("Месячный оклад, руб(Ом)"),
+                            QStringLiteral("Дневная ставка, руб/день(Сдн)"),
+                            QStringLiteral("Трудоемкость разработки ИС, чел-дн(Трi)"),
+                            QStringLiteral("Повременная заработная плата, руб(Зi)"),
+                            QStringLiteral("Премиальная доплата, руб(Пi)"),
+                            QStringLiteral("Основная заработная плата, руб(Зоi)")};
+    table.Rows = {{"1", QStringLiteral("Проектирование информационного обеспечения"),
+                   QStringLiteral("ведущий"), number, number, "10", number, number, number}};
+    table.HeadingColumns = 2;
+    return table;
+}
+
+// Every column holds each of its cells' widest run at the chosen size.
+void ExpectEveryRunFits(const ReportTable& table, const TableFit& fit, qreal padding)
+{
+    const QList<qreal> widths = fit.ColumnWidths();
+    auto check = [&](int c, const QString& caption, bool bold) {
+        EXPECT_GE(widths[c], TableFit::WidestRun(caption, At(fit.PointSize(), bold)) + 2 * padding)
+            << caption.toStdString() << " in column " << c;
+    };
+    for (int c = 0; c < table.ColumnHeadings.size(); ++c) check(c, table.ColumnHeadings[c], true);
+    for (const QStringList& row : table.Rows)
+        for (int c = 0; c < row.size(); ++c) check(c, row[c], c < table.HeadingColumns);
+}
+
+}  // namespace
+
+TEST(TableFit, ANarrowTableKeepsTheUsualSize)
+{
+    const ReportTable table = CostTable();
+    const TableFit fit(table, Body(), Room, 3);
+    EXPECT_TRUE(fit.Fits());
+    EXPECT_EQ(fit.PointSize(), TableFit::UsualPointSize);
+    ASSERT_EQ(fit.ColumnWidths().size(), 3);
+    EXPECT_NEAR(Sum(fit.ColumnWidths()), Room, 1e-6);
+    ExpectEveryRunFits(table, fit, 3);
+    // The column of the long captions is the widest, the numbers' the narrowest.
+    EXPECT_GT(fit.ColumnWidths()[1], fit.ColumnWidths()[2]);
+}
+
+TEST(TableFit, AWideTableIsSetSmallerUntilEveryNumberFits)
+{
+    // The numbers as long as a double's shortest exact form gets in that
+    // section: seventeen digits, a point and a sign.
+    struct Case {
+        const char* number;
+    } cases[] = {{"1692.3076923076926"}, {"13636.363636363637"}, {"-136363.63636363637"}};
+    qreal previous = TableFit::UsualPointSize + 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const ReportTable table = SalaryTable(QString::fromLatin1(c.number));
+        const TableFit fit(table, Body(), Room, 2);
+        EXPECT_TRUE(fit.Fits());
+        EXPECT_LT(fit.PointSize(), TableFit::UsualPointSize);
+        EXPECT_GE(fit.PointSize(), TableFit::SmallestPointSize);
+        EXPECT_NEAR(Sum(fit.ColumnWidths()), Room, 1e-6);
+        ExpectEveryRunFits(table, fit, 2);
+        EXPECT_LE(fit.PointSize(), previous) << "a longer number needs no larger type";
+        previous = fit.PointSize();
+    }
+}
+
+TEST(TableFit, AWordTooLongForThePageTakesTheSmallestSizeAndStillFillsTheRoom)
+{
+    ReportTable table = CostTable();
+    table.Rows.push_back({"8", QString(200, QChar(u'ш')), "0"});
+    const TableFit fit(table, Body(), Room, 3);
+    EXPECT_FALSE(fit.Fits());
+    EXPECT_EQ(fit.PointSize(), TableFit::SmallestPointSize);
+    EXPECT_NEAR(Sum(fit.ColumnWidths()), Room, 1e-6);
+    for (qreal width : fit.ColumnWidths()) EXPECT_GT(width, 0);
+}
+
+TEST(TableFit, ARunEndsAtABlankAndAfterAHyphenOrASlash)
+{
+    const QFont font = At(10, false);
+    const struct {
+        const char* caption;
+        const char* widest;
+    } cases[] = {
+        {"чел-дн(Трi)", "дн(Трi)"},
+        {"руб/день(Сдн)", "день(Сдн)"},
+        {"Итого:  все", "Итого:"},
+        {"1692.3076923076926", "1692.3076923076926"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(TableFit::WidestRun(QString::fromUtf8(c.caption), font),
+                         TableFit::WidestRun(QString::fromUtf8(c.widest), font))
+            << c.caption;
+    }
+    EXPECT_GT(TableFit::WidestRun(QStringLiteral("чел-"), font),
+              TableFit::WidestRun(QStringLiteral("чел"), font))
+        << "the hyphen stays with the part before it";
+}
