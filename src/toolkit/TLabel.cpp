@@ -104,7 +104,7 @@ QStringList TLabel::WrappedLines() const
 // takes the width of its one line. Both take the height of their text.
 //
 // Measuring a caption loads the glyphs of its letters, which for every label
-// of the five hidden windows would take milliseconds at start; a label waits
+// of windows built whole but hidden would take milliseconds; a label waits
 // until it is polished.
 void TLabel::AdjustSize()
 {
