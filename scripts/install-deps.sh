@@ -10,8 +10,9 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   # the window manager's transient hint, written over XCB
   libxcb1-dev
-  # the window font (a sans-serif with Cyrillic)
-  fonts-dejavu-core fontconfig
+  # the window font (a sans-serif with Cyrillic) and the report's face (a serif
+  # with Times's metrics and Cyrillic)
+  fonts-dejavu-core fonts-liberation fontconfig
   # tests
   libgtest-dev libgmock-dev xvfb xauth
   # windows under a window manager: Openbox, and xprop to see when it is ready
@@ -33,7 +34,7 @@ packages=(
   libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
 )
 if [[ "${1:-}" == "--run-only" ]]; then
-  packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fontconfig)
+  packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation fontconfig)
 elif [[ "${1:-}" == "--packages" ]]; then
   # Another script's own list: the same check, the same single install.
   shift
