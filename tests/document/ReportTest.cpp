@@ -7,6 +7,7 @@
 #include "document/ReportWriter.h"
 
 #include "ReadBack.h"
+#include "SalaryTable.h"
 
 #include <gtest/gtest.h>
 
@@ -171,23 +172,7 @@ TEST_F(ReportFiles, PdfIsA4WithSelectableTextEmbeddedFontsAndDrawnCharts)
 // cut over two lines (a column may break after a hyphen or a slash).
 TEST_F(ReportFiles, PdfWideTableCutsNoWord)
 {
-    ReportTable salaries;
-    salaries.ColumnHeadings = {QStringLiteral("№"),
-                               QStringLiteral("Наименование работы"),
-                               QStringLiteral("Категория инженера-программиста"),
-                               QStringLiteral("Месячный оклад, руб(Ом)"),
-                               QStringLiteral("Дневная ставка, руб/день(Сдн)"),
-                               QStringLiteral("Трудоемкость разработки ИС, чел-дн(Трi)"),
-                               QStringLiteral("Повременная заработная плата, руб(Зi)"),
-                               QStringLiteral("Премиальная доплата, руб(Пi)"),
-                               QStringLiteral("Основная заработная плата, руб(Зоi)")};
-    salaries.Rows = {{"1", QStringLiteral("Проектирование информационного обеспечения"),
-                      QStringLiteral("ведущий"), "1692.3076923076926", "76.923076923076934", "10",
-                      "769.23076923076934", "230.76923076923080", "1000"},
-                     {"10", QStringLiteral("Итого:"), QString(), "1692.3076923076926",
-                      "76.923076923076934", "10", "769.23076923076934", "230.76923076923080",
-                      "1000"}};
-    salaries.HeadingColumns = 2;
+    const ReportTable salaries = ReportSamples::SalaryTable(QStringLiteral("-136363.63636363637"));
     ReportSection section;
     section.Name = QStringLiteral("2. Расчет основной ЗП");
     section.Computed = true;

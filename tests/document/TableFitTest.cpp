@@ -3,6 +3,8 @@
 // wide as its widest word, and the widths filling the room exactly.
 #include "document/TableFit.h"
 
+#include "SalaryTable.h"
+
 #include <QFont>
 
 #include <gtest/gtest.h>
@@ -48,25 +50,6 @@ ReportTable CostTable()
     return table;
 }
 
-// Nine columns, five of them of the number given: the base-salary section.
-ReportTable SalaryTable(const QString& number)
-{
-    ReportTable table;
-    table.ColumnHeadings = {QStringLiteral("№"),
-                            QStringLiteral("Наименование работы"),
-                            QStringLiteral("Категория инженера-программиста"),
-                            QStringLiteral("Месячный оклад, руб(Ом)"),
-                            QStringLiteral("Дневная ставка, руб/день(Сдн)"),
-                            QStringLiteral("Трудоемкость разработки ИС, чел-дн(Трi)"),
-                            QStringLiteral("Повременная заработная плата, руб(Зi)"),
-                            QStringLiteral("Премиальная доплата, руб(Пi)"),
-                            QStringLiteral("Основная заработная плата, руб(Зоi)")};
-    table.Rows = {{"1", QStringLiteral("Проектирование информационного обеспечения"),
-                   QStringLiteral("ведущий"), number, number, "10", number, number, number}};
-    table.HeadingColumns = 2;
-    return table;
-}
-
 // Every column holds each of its cells' widest run at the chosen size.
 void ExpectEveryRunFits(const ReportTable& table, const TableFit& fit, qreal padding)
 {
@@ -105,7 +88,7 @@ TEST(TableFit, AWideTableIsSetSmallerUntilEveryNumberFits)
     qreal previous = TableFit::UsualPointSize + 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
-        const ReportTable table = SalaryTable(QString::fromLatin1(c.number));
+        const ReportTable table = ReportSamples::SalaryTable(QString::fromLatin1(c.number));
         const TableFit fit(table, Body(), Room, 2);
         EXPECT_TRUE(fit.Fits());
         EXPECT_LT(fit.PointSize(), TableFit::UsualPointSize);
