@@ -1,9 +1,8 @@
-// The program's entry: the application object, then every window, hidden, in
-// order (the first one is the main window, the only one whose controls are
-// built at once) and the main window's menu, then
-// the message loop. Arguments, when there are any, are answered first, before
-// any window system is needed. A data file given opens once the main window
-// shows; a report asked for is written with no window and no display.
+// The program's entry: the application object, then every window, hidden, in order (the first
+// one is the main window, the only one whose controls are built at once) and the main window's
+// menu, then the message loop. Arguments, when there are any, are answered first, before any
+// window system is needed. A data file given opens once the main window shows; a report asked
+// for is written with no window and no display.
 #include "Veltrano/CommandLine.h"
 #include "Veltrano/PlatformStartWatch.h"
 #include "Veltrano/WindowIcon.h"

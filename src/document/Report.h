@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace Document {
@@ -19,6 +21,27 @@ struct ReportTable {
     QStringList ColumnHeadings;
     std::vector<QStringList> Rows;
     int HeadingColumns = 1;
+
+    // The widest row's cells, the column headings counted.
+    int ColumnCount() const
+    {
+        int columns = static_cast<int>(ColumnHeadings.size());
+        for (const QStringList& row : Rows) columns = std::max(columns, int(row.size()));
+        return columns;
+    }
+    int HeadingRowCount() const { return ColumnHeadings.isEmpty() ? 0 : 1; }
+
+    // Each cell as visit(row, column, caption, heading): the column headings
+    // first, as row 0 when there are any; a heading is set in bold.
+    template <class Visit>
+    void ForEachCell(Visit visit) const
+    {
+        for (int c = 0; c < ColumnHeadings.size(); ++c) visit(0, c, ColumnHeadings[c], true);
+        for (std::size_t r = 0; r < Rows.size(); ++r) {
+            const int row = HeadingRowCount() + static_cast<int>(r);
+            for (int c = 0; c < Rows[r].size(); ++c) visit(row, c, Rows[r][c], c < HeadingColumns);
+        }
+    }
 };
 
 struct ReportSection {

@@ -11,8 +11,6 @@
 #include <QTextDocument>
 #include <QTextTable>
 
-#include <algorithm>
-
 namespace Document {
 
 namespace {
@@ -139,9 +137,8 @@ void ReportDocument::AddSection(QTextCursor& cursor, const ReportSection& sectio
 
 void ReportDocument::AddTable(QTextCursor& cursor, const ReportTable& table, Target target)
 {
-    int columns = static_cast<int>(table.ColumnHeadings.size());
-    for (const QStringList& row : table.Rows) columns = std::max(columns, int(row.size()));
-    const int headingRows = table.ColumnHeadings.isEmpty() ? 0 : 1;
+    const int columns = table.ColumnCount();
+    const int headingRows = table.HeadingRowCount();
     const int rows = headingRows + static_cast<int>(table.Rows.size());
     if (rows == 0 || columns == 0) return;
 
@@ -151,9 +148,10 @@ void ReportDocument::AddTable(QTextCursor& cursor, const ReportTable& table, Tar
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
     format.setCellSpacing(0);
-    format.setCellPadding(CellPadding(columns));
+    const qreal padding = CellPadding(columns);
+    format.setCellPadding(padding);
     format.setHeaderRowCount(headingRows);
-    const TableFit fit(table, BodyFont(), TextWidthInPoints, CellPadding(columns));
+    const TableFit fit(table, BodyFont(), TextWidthInPoints, padding);
     const bool inPoints = target == Target::Odt;
     format.setWidth(inPoints ? QTextLength(QTextLength::FixedLength, TextWidthInPoints)
                              : QTextLength(QTextLength::PercentageLength, 100));
@@ -166,17 +164,10 @@ void ReportDocument::AddTable(QTextCursor& cursor, const ReportTable& table, Tar
     format.setColumnWidthConstraints(widths);
     QTextTable* grid = cursor.insertTable(rows, columns, format);
 
-    auto fill = [&](int row, int column, const QString& text, bool heading) {
+    table.ForEachCell([&](int row, int column, const QString& text, bool heading) {
         QTextCursor cell = grid->cellAt(row, column).firstCursorPosition();
         cell.insertText(text, TextFormat(fit.PointSize(), heading));
-    };
-    for (int c = 0; c < table.ColumnHeadings.size(); ++c) fill(0, c, table.ColumnHeadings[c], true);
-    for (std::size_t r = 0; r < table.Rows.size(); ++r) {
-        const QStringList& row = table.Rows[r];
-        for (int c = 0; c < row.size(); ++c) {
-            fill(headingRows + static_cast<int>(r), c, row[c], c < table.HeadingColumns);
-        }
-    }
+    });
     cursor.movePosition(QTextCursor::End);
 }
 

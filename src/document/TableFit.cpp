@@ -31,16 +31,6 @@ QFont CellFont(const QFont& body, qreal pointSize, bool bold)
     return font;
 }
 
-// Each cell with whether it is set in bold: the heading row and the heading
-// columns are.
-template <class Visit>
-void ForEachCell(const ReportTable& table, Visit visit)
-{
-    for (int c = 0; c < table.ColumnHeadings.size(); ++c) visit(c, table.ColumnHeadings[c], true);
-    for (const QStringList& row : table.Rows)
-        for (int c = 0; c < row.size(); ++c) visit(c, row[c], c < table.HeadingColumns);
-}
-
 qreal Sum(const QList<qreal>& values)
 {
     return std::accumulate(values.begin(), values.end(), qreal(0));
@@ -55,12 +45,7 @@ constexpr qreal Slack = 2;
 TableFit::TableFit(const ReportTable& table, const QFont& body, qreal width, qreal cellPadding)
     : table_(table), body_(body), width_(width), padding_(cellPadding)
 {
-    columns_ = static_cast<int>(table.ColumnHeadings.size());
-    for (const QStringList& row : table.Rows) columns_ = std::max(columns_, int(row.size()));
-    for (pointSize_ = UsualPointSize; pointSize_ > SmallestPointSize; pointSize_ -= Step) {
-        if (Sum(Needs(pointSize_)) <= width_) break;
-    }
-    fits_ = Sum(Needs(pointSize_)) <= width_;
+    while (pointSize_ > SmallestPointSize && !Fits()) pointSize_ -= Step;
 }
 
 qreal TableFit::PointSize() const
@@ -70,7 +55,7 @@ qreal TableFit::PointSize() const
 
 bool TableFit::Fits() const
 {
-    return fits_;
+    return Sum(Needs(pointSize_)) <= width_;
 }
 
 qreal TableFit::WidestRun(const QString& caption, const QFont& font)
@@ -97,8 +82,8 @@ qreal TableFit::WidestRun(const QString& caption, const QFont& font)
 // What each column cannot do without: its widest run and its padding.
 QList<qreal> TableFit::Needs(qreal pointSize) const
 {
-    QList<qreal> needs(columns_, 0);
-    ForEachCell(table_, [&](int c, const QString& caption, bool bold) {
+    QList<qreal> needs(table_.ColumnCount(), 0);
+    table_.ForEachCell([&](int, int c, const QString& caption, bool bold) {
         const qreal run = WidestRun(caption, CellFont(body_, pointSize, bold));
         needs[c] = std::max(needs[c], run + 2 * padding_ + Slack);
     });
@@ -110,7 +95,7 @@ QList<qreal> TableFit::Needs(qreal pointSize) const
 QList<qreal> TableFit::Shares(qreal pointSize) const
 {
     QList<qreal> shares = Needs(pointSize);
-    ForEachCell(table_, [&](int c, const QString& caption, bool bold) {
+    table_.ForEachCell([&](int, int c, const QString& caption, bool bold) {
         const QFontMetricsF metrics(CellFont(body_, pointSize, bold), &PointDevice());
         const qreal asked = 0.45 * metrics.horizontalAdvance(caption.left(30)) + 2 * padding_;
         shares[c] = std::max(shares[c], asked);
@@ -125,7 +110,7 @@ QList<qreal> TableFit::ColumnWidths() const
     const qreal needed = Sum(needs);
     const qreal shared = Sum(shares);
     QList<qreal> widths;
-    for (int c = 0; c < columns_; ++c) {
+    for (int c = 0; c < needs.size(); ++c) {
         if (shared <= width_) {
             widths << shares[c] * width_ / shared;
         } else if (needed <= width_) {

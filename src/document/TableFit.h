@@ -39,9 +39,7 @@ private:
     QFont body_;
     qreal width_;
     qreal padding_;
-    int columns_ = 0;
     qreal pointSize_ = UsualPointSize;
-    bool fits_ = false;
 };
 
 }  // namespace Document

@@ -54,13 +54,10 @@ ReportTable CostTable()
 void ExpectEveryRunFits(const ReportTable& table, const TableFit& fit, qreal padding)
 {
     const QList<qreal> widths = fit.ColumnWidths();
-    auto check = [&](int c, const QString& caption, bool bold) {
+    table.ForEachCell([&](int, int c, const QString& caption, bool bold) {
         EXPECT_GE(widths[c], TableFit::WidestRun(caption, At(fit.PointSize(), bold)) + 2 * padding)
             << caption.toStdString() << " in column " << c;
-    };
-    for (int c = 0; c < table.ColumnHeadings.size(); ++c) check(c, table.ColumnHeadings[c], true);
-    for (const QStringList& row : table.Rows)
-        for (int c = 0; c < row.size(); ++c) check(c, row[c], c < table.HeadingColumns);
+    });
 }
 
 }  // namespace
