@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number operations beside the C library's nearest equivalents on the same
 // inputs: ParseInteger beside strtol and std::from_chars, ParseReal beside
 // strtold, FormatReal beside snprintf("%.15Lg"), RoundHalfEven beside llrintl. After the usual

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extended arithmetic in software beside the x87: each operation of the
 // sections' formulas on the same operands, once through the module's checked
 // operations (on the x87: flags cleared, instruction, status word read; the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the optimised program with its benchmarks and runs them: the number
 # operations beside the C library, then start-up and peak memory of Veltrano
 # beside a minimal Qt Widgets program under a private Xvfb, then the time from

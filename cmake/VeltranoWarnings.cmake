@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The warnings every target of ours is built with, as one interface target.
 # VELTRANO_WERROR turns them into errors (the CI builds with it).
 add_library(veltrano_warnings INTERFACE)

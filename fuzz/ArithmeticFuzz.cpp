@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Add, Sub, Mul and Div on finite 80-bit or double operands (the first input
 // byte chooses the operation and the width): each gives the x87 result
 // rounded to nearest in 64 bits, or exactly the fault that the operation

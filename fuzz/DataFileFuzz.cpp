@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data-file reader on any bytes: a clear refusal (a non-empty Russian
 // reason) or a complete set of entries, never a crash or a hang. What it
 // accepts writes out and reads back to the same entries, and the reading is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatReal and StoreDouble on any 80-bit or double bit pattern. The first
 // input byte chooses the width (bit 0) and the separator (the other bits).
 // FormatReal lays a value out with at most 15 significant digits, rounded from

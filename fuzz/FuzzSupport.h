@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: turning input bytes into values, the layout
 // rules of a FormatReal caption, and stopping with a readable report when a
 // property does not hold (libFuzzer then keeps the input that broke it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up every target of the number rules shares: the program's
 // floating-point environment, taken once before the first input, as the
 // program sets it at start.

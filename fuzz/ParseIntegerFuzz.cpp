@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseInteger on any text: it accepts exactly the texts of the integer rules,
 // with their value, and a rejection's message holds the whole text.
 #include "FuzzSupport.h"

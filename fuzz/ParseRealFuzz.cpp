@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseReal on any text, with the separator chosen by the first input byte:
 // it accepts the texts its syntax step accepts (refusing only those whose
 // value leaves the extended range), reads them to the value they denote, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over saved inputs without libFuzzer, so that the corpus
 // is checked by every ordinary build and compiler: each argument is a file or
 // a folder of files, taken in name order. A broken property aborts.

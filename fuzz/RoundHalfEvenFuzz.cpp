@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RoundHalfEven, FormatRounded and FormatInteger on any 80-bit or double bit
 // pattern (bit 0 of the first byte chooses the width). RoundHalfEven gives the
 // nearest integer with ties to even, or faults exactly when that integer lies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software extended arithmetic against the x87 on arbitrary operand
 // bits (x86-64 only). The first byte chooses the operation: add, subtract,
 // multiply, divide, the two comparisons, the store to a double or to a 64-bit

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # VELTRANO_DEB_HARDENING: the package build takes Debian's build flags with
 # every hardening feature (dpkg-buildflags: stack protector, _FORTIFY_SOURCE,
 # full RELRO and BIND_NOW) for every target, and -fcf-protection, which the

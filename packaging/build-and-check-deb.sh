@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as a packager would and checks it:
 #   packaging/build-and-check-deb.sh SOURCE-DIR BUILD-DIR
 set -euo pipefail

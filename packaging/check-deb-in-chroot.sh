@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built veltrano_*.deb as a distribution would, then on a fresh
 # Debian 12 (a minbase chroot made by debootstrap):
 #   packaging/check-deb-in-chroot.sh build-deb/veltrano_1.0.0_amd64.deb [ROOTFS.tar]

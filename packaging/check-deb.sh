@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built veltrano_*.deb as a distribution would before taking it:
 #   packaging/check-deb.sh build-deb/veltrano_1.0.0_amd64.deb
 # - lintian --pedantic: no error and no warning (info and pedantic tags are

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the theme's PNG icons against their drawings:
 #   packaging/check-icons.sh ICON-PIXELS ICON-DIR
 # ICON-PIXELS is the build's icon-pixels tool, which decodes a PNG into its

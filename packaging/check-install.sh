@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that the desktop finds
 # everything where freedesktop desktops look for it, and that the
 # desktop entry, the metainfo and the icons name one another consistently;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each manual page renders without a warning, as groff and man-db (the way
 # lintian runs it) see it, has the sections a manual page has, and documents
 # every option the program's --help names:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the desktop entry and the AppStream metainfo as a distribution
 # would, and checks what software centres and menus read from them:
 #   packaging/check-metadata.sh DESKTOP METAINFO VERSION

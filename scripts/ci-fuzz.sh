@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and fuzzes each for a bounded time
 # (VELTRANO_FUZZ_SECONDS, 60 unless set), starting from a copy of the corpus
 # kept in fuzz/corpus, so the committed corpus does not grow. Inputs that break

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer
 # (every report stops the test that made it) and runs it. The build folder is
 # build-sanitize unless VELTRANO_SANITIZE_DIR names another.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the numbers module (its extended arithmetic in software), its
 # tests and numbers-probe for arm64 (no Qt) into build-arm64/ with Debian's
 # g++-aarch64-linux-gnu, and runs the tests under qemu-aarch64, the probe's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a fresh Debian 12 machine lacks to build, test and run Veltrano.
 # Only packages that are missing are installed; apt's lists are refreshed once.
 set -euo pipefail

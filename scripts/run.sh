@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the optimised program and starts it. It
 # builds in a folder of its own (build-run/ unless VELTRANO_RUN_DIR names
 # another), so the test command never finds a build configured without tests.

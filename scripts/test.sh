@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the optimised program with every test and
 # runs them; a run that finds no test fails. The build folder is build/ unless
 # VELTRANO_TEST_DIR names another; VELTRANO_WERROR=ON turns warnings into errors,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures from outside how long the error box takes to appear for a long
 // field text: starts the program on an X server (run it under Xvfb started
 // with -noreset and no window manager), opens Section 1 from the chooser,

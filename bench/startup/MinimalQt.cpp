@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: the least a Qt Widgets program shows, one
 // window with a label, a list and a button.
 #include <QApplication>

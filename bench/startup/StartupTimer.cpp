@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures from outside how long a program takes from its launch until its
 // main window is first painted, and its peak memory, on an X server (run it
 // under Xvfb started with -noreset and no window manager). Runs two programs

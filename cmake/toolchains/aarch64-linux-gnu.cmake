@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for arm64 with Debian's g++-aarch64-linux-gnu; the programs
 # built run under qemu-aarch64, which CTest puts in front of every test.
 set(CMAKE_SYSTEM_NAME Linux)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's icon into the PNG sizes of the hicolor theme: 16, 22
 # and 24 px from their own drawings on the pixel grid (a downscale of the
 # large drawing blurs at those sizes), the others from the large drawing.

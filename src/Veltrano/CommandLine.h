@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program answers on its command line before it opens any window:
 // --help and --version, and the errors of a command line it cannot take; and
 // what it is to do besides: open one data file, or write a report from one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While the application object starts the window system, Qt's messages are
 // held back. If it cannot start (no display, or one that cannot be reached),
 // the program says so in one line and ends with status 1, instead of Qt's

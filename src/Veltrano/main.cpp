@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the application object, then every window, hidden, in order (the first
 // one is the main window, the only one whose controls are built at once) and the main window's
 // menu, then the message loop. Arguments, when there are any, are answered first, before any

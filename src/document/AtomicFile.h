@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a whole file at once: the new contents replace the old only when
 // every byte has reached the disk, so a failed save keeps any earlier file.
 #pragma once

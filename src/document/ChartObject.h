@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A report's chart inside a text document, drawn by the document's layout
 // with the painter of whatever it is printed on: vector paths and text in a
 // PDF or on a printer, where a picture would be blurred.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A horizontal bar chart of a report: each bar's label on the left, the bar
 // from the zero line, and the value's caption at the right. It paints in a
 // nominal box of Width x HeightOf(chart) pixels at 96 per inch; the caller

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file: the entries of the first three sections as JSON, with the
 // name of the format and its version, so that a later program can read it or
 // refuse it clearly.

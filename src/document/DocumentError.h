@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An error of the saved files and the report: a Russian message for the error
 // box and the command line, without a final full stop (the box appends one).
 #pragma once

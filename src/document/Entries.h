@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user typed into the entry fields of the first three sections, and
 // the decimal separator in force when it was typed. The texts are kept
 // exactly as typed; nothing here reads them as numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report of all five sections as plain data, independent of the windows
 // it was read from and of the format it is written in: a title, a date, and
 // for each section its tables of entries and results with their headings, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report laid out as a text document: the title and date, each section's
 // heading, tables and formulas, and the charts at the end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report written as OpenDocument text, PDF (A4, text selectable, charts
 // as vectors) or HTML (one file, charts as pictures), or printed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The type size and column widths of a report table, so that its words and
 // numbers fit their columns on an A4 page: the type is made smaller, down to
 // a limit, until every column can hold its widest word, and the room left is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The type of every real intermediate: the 80-bit extended format, as the x87
 // unit's long double, or (VELTRANO_SOFT_EXTENDED, and wherever there is no
 // x87) computed in software, operation for operation as the x87 computes it.

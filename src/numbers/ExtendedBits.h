@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bits of an 80-bit extended value: a sign, a 15-bit biased exponent and
 // a 64-bit significand whose top bit is the explicit integer bit. One value
 // type names them all, so that no code spells the masks and biases itself.

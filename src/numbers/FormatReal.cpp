@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a real number: the general format with at most 15 significant
 // digits. The digits come in two roundings: |x| × 10^(18−E), formed as the
 // exact product rounded once to the extended format, is rounded to an 18-digit

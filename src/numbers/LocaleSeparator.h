@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator taken from the user's locale: its one character, else ".".
 #pragma once
 

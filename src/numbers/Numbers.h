@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number rules of the program: reading numbers typed into fields, showing
 // numbers in labels, and the extended-precision arithmetic of the sections with
 // its three faults. Widget-free; texts are UTF-8.

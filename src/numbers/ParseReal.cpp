@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a real number typed into a field: the text is taken apart by its
 // syntax first, and only a text of the right form is converted.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checked arithmetic, the store into a double and RoundHalfEven where the
 // module computes in software (VELTRANO_SOFT_EXTENDED): SoftExtended's
 // results, and the faults its flags report, as the x87 path raises them.

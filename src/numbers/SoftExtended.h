@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 80-bit extended format computed in software, operation for operation
 // as the x87 unit computes it under the program's control word: round to
 // nearest (ties to even), 64-bit significand, every exception masked. Each

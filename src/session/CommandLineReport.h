@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Veltrano --report OUT DATA": the data file opened and computed as the
 // menu's "Открыть данные…" would, then the report written, with no window
 // shown. Errors go to standard error with the texts of the error boxes.

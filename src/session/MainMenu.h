@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu: "Файл" and "Справка" above the chooser's controls,
 // inside the window's stored outer size. The controls move down by the
 // menu's height, so each keeps its stored position in the client area below

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's style: the desktop's own, drawn exactly as it is, but for
 // when one icon is read. A menu bar builds the button it shows when the
 // window is too narrow for its titles as soon as it is made, and reading that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report printed through Qt's print dialog. Qt Print Support lives in a
 // module of its own, loaded the first time the user prints, so that the
 // program starts without it.

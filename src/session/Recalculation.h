@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sections 1 to 4 computed in order as their buttons would compute them, and
 // Section 5 as its showing would, without opening a window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry fields of the first three section windows as a data file's
 // record: read from the windows to be saved, written into them when a file
 // is opened.

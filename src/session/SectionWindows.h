@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five section windows as the session's commands need them: with their
 // controls, whether or not the user has opened them yet.
 #pragma once

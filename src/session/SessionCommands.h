@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's menu does: open and save the entries, save and
 // print the report, tell about the program. Every error is shown in the
 // program's error box; nothing of the file dialogs, the report or printing

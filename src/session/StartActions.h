@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program does at start for its command line's data file: open it
 // once the main window shows, or, for a report, start with no display.
 #pragma once

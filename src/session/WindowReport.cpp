@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/WindowReport.h"
 
 #include "session/Recalculation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report read from the windows as they stand: every caption and field
 // text as the user sees them, the formula panels, and the charts from the
 // values the sections stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's layout is data: its settings and a table of its controls in
 // creation order, as the unit declares it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own small window toolkit over Qt Widgets: an application
 // object, windows created from a stored layout, self-sizing labels, entry
 // fields, buttons, an editable drop-down list, a read-only panel, modal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a word-wrapping label breaks its caption into lines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 3's calculation without its window: the five cost rows that follow
 // the base salary, and the development cost, their total.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 1's calculation without its window: the total duration, the labor
 // intensity of each work and their total, in 32-bit signed arithmetic.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 4's calculation without its window: the cost of the same work with
 // outdated software, and the savings against the development cost.
 #pragma once

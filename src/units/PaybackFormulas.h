@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 5's calculation without its window: the payback period, the
 // development cost over the savings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine works of a section's table, indexed 1 to 9 as the rows are numbered.
 #pragma once
 

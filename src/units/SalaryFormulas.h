@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 2's calculation without its window: daily rates, time-based pay,
 // bonuses and base salaries of the nine works, and the total of each column.
 #pragma once

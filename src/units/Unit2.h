@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 1: the labor intensity of the nine works of the development.
 #pragma once
 

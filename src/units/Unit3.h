@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 2: the base salary of the engineers for each of the nine works.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/Unit4.h"
 
 #include "units/Unit2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 3: the development cost, from the base salary, the total duration
 // of the works and the price of electricity.
 #pragma once

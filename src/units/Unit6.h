@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 5: the payback period, the development cost over the savings,
 // worked out every time the window is shown.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the section windows share: the caption of a result not yet computed,
 // how a value is shown rounded, and the texts two windows show alike.
 #pragma once

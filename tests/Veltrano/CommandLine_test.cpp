@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's answers as data: which language, what is printed where,
 // with which exit status, and which lines report a window system that fails.
 #include "Veltrano/CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon the windows carry is the theme's picture, pixel for pixel, in the
 // sizes of title bars and task bars: as the program builds it, and as its
 // main window hands it to an X server's window managers and task bars.

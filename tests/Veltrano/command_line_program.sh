@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program with no display and no platform chosen, and checks
 # what it prints on each stream and its exit status:
 #   tests/Veltrano/command_line_program.sh path/to/Veltrano

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started without a session bus, the program starts no process that outlives
 # it. On an X server of its own, with D-Bus able to launch a bus (dbus-launch)
 # and no bus named, the program runs, is closed, and then no process carries

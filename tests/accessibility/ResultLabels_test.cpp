@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the section windows offer beyond what they show: every entry field
 // tells a screen reader what it holds, every result label what it shows, and a
 // result's caption can be selected with the mouse without the label taking

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the AT-SPI tests share: checks that are counted, waiting while events
 are delivered, and finding and using the program's accessible objects."""
 import contextlib

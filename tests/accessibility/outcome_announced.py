@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Listens to Veltrano over AT-SPI as a screen reader does.
 
 Checks that every window reports itself as a frame, that the chooser's list is

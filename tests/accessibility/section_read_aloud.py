@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads Veltrano the way a screen reader does, over AT-SPI.
 
 Opens the base-salary section from the chooser, checks that every entry field

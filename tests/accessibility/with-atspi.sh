@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command where a screen reader would meet the program: on an X server
 # of its own, in a D-Bus session of its own (the accessibility bus and its
 # registry start on demand inside it), with Qt's AT-SPI bridge switched on.

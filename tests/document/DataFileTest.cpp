@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file: what is written, what is read back, every kind of file that
 // is refused with its reason, and saves that fail without harming the file
 // that was there before.

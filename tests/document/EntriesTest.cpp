@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator of a saved file replaced by the one in force, in the
 // fields read as real numbers and nowhere else.
 #include "document/Entries.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file's type as the package registers it with shared-mime-info: a
 // desktop that knows it recognises a .veltrano file by its name and by its
 // first bytes, and the desktop entry opens it with the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a written report back as its reader would: the text of an ODT's
 // content.xml, of a PDF through poppler's pdftotext, of an HTML page through
 // Qt's own HTML reader.

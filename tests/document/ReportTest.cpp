@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report in each of its formats, read back with the tools a user's
 // office has: every caption of the model is there, blanks as the panels
 // show them, and the charts as pictures (ODT, HTML) or as vector drawings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's widest table: the base-salary section's nine columns, with
 // the numbers of five of them given.
 #pragma once

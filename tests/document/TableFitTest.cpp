@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The type size and column widths of report tables: the usual size where the
 // words fit, a smaller one where they would not, every column at least as
 // wide as its widest word, and the widths filling the room exactly.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test as an ordinary user when started as root, so that a read-only
 # folder and an unreadable file are what they are for a user. Given a mount
 # point in VELTRANO_MOUNT_POINT and a mount namespace to be had, a small tmpfs

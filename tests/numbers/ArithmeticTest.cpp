@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floating-point environment, the checked arithmetic and its faults,
 // RoundHalfEven and the store into a double.
 #include "numbers/ExtendedBits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The big integer of the exact arithmetic: products, shifts, the long
 // division (with its rare add-back step) and comparison, and the capacity
 // check that stops the program instead of writing past the limbs.

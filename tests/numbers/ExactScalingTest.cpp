@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact products and comparisons with powers of ten that ParseReal and
 // FormatReal use far from 1.
 #include "numbers/internal/ExactScaling.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bits of the extended format: reading a value's fields, building values
 // from them, the canonical encodings and the hex form.
 #include "numbers/ExtendedBits.h"

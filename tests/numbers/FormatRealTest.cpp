@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatReal and FormatRounded: the digits, the two roundings, the layout and
 // the separator.
 #include "numbers/ExtendedBits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator from the locale, and its re-reading when a locale
 // change is announced.
 #include "numbers/LocaleSeparator.h"

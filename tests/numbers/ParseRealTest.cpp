@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseReal: the syntax, the value bit for bit, the message, and the
 // floating-point environment around it.
 #include "numbers/ExtendedBits.h"

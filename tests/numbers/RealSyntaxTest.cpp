@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The syntax step of reading a real number: what it takes from the text, and
 // why it refuses one.
 #include "numbers/internal/RealSyntax.h"

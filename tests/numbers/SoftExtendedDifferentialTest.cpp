@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software extended arithmetic against the x87 unit itself: every
 // operation on millions of operands from a seeded generator that favours the
 // hard places, compared bit for bit and flag for flag. A difference prints

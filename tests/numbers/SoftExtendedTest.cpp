@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software extended arithmetic on the cases where the x87's choices had
 // to be matched: NaN payloads, non-canonical encodings, pseudo-denormals, the
 // order of flags, tininess, zero signs and ties. Every expected value is the

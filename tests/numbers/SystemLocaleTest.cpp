@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The separator of the system locale, which Qt takes from LC_ALL with its
 // own locale data. Run with LC_ALL and VELTRANO_EXPECTED_SEPARATOR set.
 #include "numbers/LocaleSeparator.h"

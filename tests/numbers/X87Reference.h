@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The x87 instructions themselves, for comparing the software extended
 // arithmetic with them (x86-64 only): each loads its operands from memory,
 // clears the flags, runs one instruction and reads the status word at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input through the real windows: texts pasted into an integer field
 // (Section 1) and a real field (Section 2) that the number rules reject. Each
 // leaves the window usable, the error box readable (its message view showing

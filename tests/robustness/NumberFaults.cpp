@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floating-point faults of the number rules, built once without and once
 // with optimisation: a fault is raised at the operation that causes it, the
 // destination keeps its value, and nothing the optimiser knows about the

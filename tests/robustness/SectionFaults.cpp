@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floating-point faults of every section through its real window, built
 // once without and once with optimisation (the units and the numbers module
 // are compiled into this test at its level): each fault is reported in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widget tests that meet modal windows nobody waits for: an error box of
 // their own, a section window opened modally, an error box raised by a
 // handler. Run by itself it must fail those three tests quickly, through the

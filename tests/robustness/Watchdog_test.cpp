@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget tests cannot hang on a modal window: the victim program meets
 // three unexpected ones, and the watchdog must fail exactly those tests, close
 // the windows so their nested loops end, and let the run finish on its own.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's run command and then its test command, as a new user
 # would, on a copy of the scripts beside a stand-in project, with nothing
 # installed (install-deps.sh is replaced by a no-op).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows as the program starts them: only the chooser is built, and a
 // section window gets its controls when it is first opened or when a command
 // of the menu needs them (saving or opening the entries, the report), never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's style defers reading the menu bar's overflow picture: the
 // main window with its menu is built and shown without any image format
 // plugin, and the picture, once drawn, is the style's own. Its own process,

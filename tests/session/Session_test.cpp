@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entries saved and opened again, the report read from the windows, the
 // report from the command line, and the main window's menu: by mouse, by Alt
 // and by its shortcuts, at its place above the chooser's controls.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program on a private session bus and a private X server (the
 # X11 platform asks the desktop's questions; the offscreen one asks none) and
 # fails if the bus was asked whether the desktop shows menus in a panel of its

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program itself asked for a report from the command line, with no
 # display at all: status 0 and the file written; status 1 with the error
 # box's text on standard error and nothing else; status 2 and the usage when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows for tests that use the units: created hidden, in the
 // program's order. Header-only, so that the fixture itself needs no unit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture of the widget tests: the program's application object on the
 // offscreen platform, helpers that type, click and read captions like a user,
 // the error box caught and dismissed, modal windows driven from inside their

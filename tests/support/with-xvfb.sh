@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on an X server of its own, with a screen of the given size
 # and, with --wm, the Openbox window manager, the program on Qt's X11
 # platform. Everything it starts is ended when the command ends. Exits 77

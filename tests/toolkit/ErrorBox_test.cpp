@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error box on real widgets, at the screen scale the test runs at (ctest
 // runs it at 100 % and at 200 %): a long unbroken message shown whole within
 // the screen, Ctrl+C copying the message, the typed text kept from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window's frame goes on a screen of a given available area.
 #include "toolkit/internal/FitFrame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long texts in an entry field, on real widgets: every way of putting many
 // characters in or out of a field gives the text Qt's own editing gives; ten
 // pastes of a million characters give their memory back once the text is

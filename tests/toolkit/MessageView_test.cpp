@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error box's message view on real widgets: what it shows for a typed
 // text (isolated, direction controls and NUL visible), how it breaks lines
 // (at blanks, else anywhere, never inside a character), what a screen reader

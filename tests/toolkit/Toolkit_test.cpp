@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit on real widgets: windows from a layout, labels, fields, the
 // drop-down list, modal showing, the error box and the application title.
 #include "support/WidgetTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's windows used while no application object exists (a plain
 // QApplication only): an error escaping a handler is written to the standard
 // error stream and never goes on into Qt; labels measure themselves on their

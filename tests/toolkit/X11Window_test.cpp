@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows on a real X server with a window manager (run under tests/support/with-xvfb.sh
 // --wm): a window shown modally is transient for the window it was opened
 // from (WM_TRANSIENT_FOR) while it is shown, and stays above it when that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five sections one after the other, as a user works through them: each
 // window opened modally, its fields typed, its button clicked, and the next
 // section reading what the earlier ones stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 3's formulas: the shares of the base salary, the power cost from the
 // wrapped machine hours, and the total added row by row from the base salary.
 #include "units/CostFormulas.h"

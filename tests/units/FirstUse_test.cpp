@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A section window whose controls are left for its first use is, once they
 // are built, the window built whole at once: the same controls in the same
 // order, with the same places, texts, fonts, accessible names and tab order,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the formula tables share: a clean floating-point environment around
 // each test, and the message of the fault a step raises.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The labels of the six windows take the sizes their layouts store: each one
 // that shows its stored caption is within 3 pixels of its stored width and
 // height and on its stored number of lines (the stored sizes are those of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 1's formulas: the sums and products of 32-bit integers, wrapping
 // around as plain 32-bit arithmetic does.
 #include "units/LaborFormulas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 4's formulas: the development cost's shares of a doubled base
 // salary, a fixed power price, and the savings against the development cost.
 #include "units/OldCostFormulas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 5's formula: the development cost over the savings, one division
 // rounded to a double once.
 #include "units/PaybackFormulas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 2's formulas: each value formed in extended precision and rounded to
 // a double once, when it is stored.
 #include "units/SalaryFormulas.h"

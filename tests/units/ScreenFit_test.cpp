@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six windows on the screen the test runs on (ctest runs it on a
 // 1920 x 1080 desktop, a 1366 x 768 laptop and 1920 x 1080 at 150 %, 1280 x
 // 720 logical pixels at a pixel ratio of 1.5): a window whose stored frame fits keeps it;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chooser, Form1, as the main window: its layout, the list's completion
 // and selected index, opening Section 1 modally, and the end of the program.
 #include "support/WidgetTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section 1, Form2: its layout and panel, the calculation of the labor
 // intensities, a rejected field's partial effects, and the window's keys.
 #include "support/WidgetTest.h"

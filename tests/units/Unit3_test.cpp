@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base-salary window on real widgets: its layout and panel, the
 // calculation as a user runs it, and what a rejected field or a fault leaves.
 #include "Exact.h"

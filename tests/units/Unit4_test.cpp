@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The development-cost window on real widgets: the price typed into its field,
 // the button clicked, the captions read back, the error box caught.
 #include "units/Unit2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The old-software cost and savings window on real widgets: the earlier
 // sections' records set, the button clicked, the captions read back.
 #include "units/Unit2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The payback window on real widgets: opened modally as the chooser opens it,
 // the period read back, the faults of its division caught in the error box
 // before the window appears.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the pixels of the windows' icon as C++ source, so that the program
 // shows its icon without decoding a picture at start (decoding a PNG makes Qt
 // scan its image-format plugins first).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fits the window font to the layouts: every label of the six windows stores
 // the size its caption had in the font the layouts were made with, so a
 // candidate font is as good as the sizes it gives those captions. Creates the

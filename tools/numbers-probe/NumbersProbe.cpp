@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers number commands read from standard input, one line each, so that
 // the numbers module can be checked against other implementations:
 //   sep C         -> ok                 (C: exactly one character)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A non-negative integer of fixed capacity for the exact arithmetic with
 // powers of ten: products of a 64-bit number and a power of five, shifts, one
 // long division with a quotient below 2^128, and comparison. An operation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The characters of a number's digits.
 #pragma once
 #ifndef VELTRANO_NUMBERS_INTERNAL

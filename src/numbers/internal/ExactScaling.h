@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact arithmetic with powers of ten for values far from 1, where the
 // extended format cannot hold the power: a product m × 2^e × 10^n rounded once
 // to the extended format, and exact comparisons with powers of ten.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few operations ParseReal takes while it holds the environment: each
 // rounds as the x87 does under the program's control word, and no fault
 // stops it; an overflow shows as an infinity. On the x87 they are its

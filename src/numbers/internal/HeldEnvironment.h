@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For the length of a conversion: the program's control word (round to
 // nearest, 64-bit significand, every fault masked), and afterwards the control
 // word and exception flags exactly as they were before.

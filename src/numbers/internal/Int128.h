@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiler's 128-bit integers, named once: the exact products and
 // quotients of 64-bit numbers need them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The powers of ten that the extended format holds exactly: 10^27 = 2^27 × 5^27
 // and 5^27 < 2^64, while 5^28 needs 66 bits; and the powers of five that fit a
 // 64-bit integer, the odd parts of all the others.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first step of reading a real number: the text taken apart by the syntax
 // alone (blanks, sign, digits, separator, exponent), before any arithmetic.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error of a field's text that is not a number of the kind asked for.
 #pragma once
 #ifndef VELTRANO_NUMBERS_INTERNAL

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UTF-8 bytes of one code point.
 #pragma once
 #ifndef VELTRANO_NUMBERS_INTERNAL

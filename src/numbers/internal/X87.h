@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Direct access to the x87 unit: its control and status words and the few
 // operations whose flags the module inspects. Every operation is an asm
 // volatile statement, so the optimiser keeps it in program order with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error box's stop sign, drawn rather than scaled from a small bitmap:
 // a red disc with a white cross, sharp at every scale of the screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window's frame goes on a screen: at its stored place and size when
 // they lie within the screen's available area; otherwise no larger than that
 // area, and moved as little as it takes to lie within it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers are told a window is: a frame, as for any application
 // window (a bare QWidget reports itself as a filler).
 #pragma once

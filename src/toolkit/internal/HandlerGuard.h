@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way every handler of the program runs: an error that escapes it is
 // reported and never goes on into Qt, which cannot pass an exception through
 // its event processing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps long texts in an entry field cheap. Qt's line edit records one undo
 // step per character inserted or removed, in a history that never gives its
 // memory back, and repaints its whole line at every blink of the caret. So

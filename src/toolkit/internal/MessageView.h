@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error box's message: plain text wrapped at blanks, or anywhere when a
 // line has no blank, within a width; it scrolls when its lines are taller
 // than the height it may take. The text is broken into lines once, in time

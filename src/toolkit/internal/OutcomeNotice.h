@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a window tells screen readers the outcome of a calculation: Qt 6.4 has
 // no announcement of its own, but screen readers speak a notification when it
 // appears (Orca presents an object of the notification role that becomes

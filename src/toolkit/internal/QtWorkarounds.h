@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The places where the toolkit leans on how Qt Widgets works inside rather
 // than on its documented interface. Each was checked with Qt 6.4.2, the
 // version Debian 12 ships; a newer Qt may need them looked at again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Started without a session bus, D-Bus would launch one of its own for Qt's
 // accessibility bridge (its "autolaunch": a dbus-launch and a dbus-daemon),
 // and those outlive the program. Screen readers need a session bus anyway, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts cross the toolkit's interface as UTF-8 std::string and live in the
 // widgets as QString; these two convert between them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marks a shown window on X11 as transient for another (WM_TRANSIENT_FOR), so
 // that window managers keep it above that window and give it the focus when
 // that window is clicked. Qt's X11 plugin writes the hint only for dialogs and

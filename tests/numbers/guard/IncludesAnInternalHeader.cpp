@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiled without the numbers module's define: the internal header must
 // refuse it.
 #include "numbers/internal/X87.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs numbers-probe on a script of commands and compares its answers, then
 # feeds it very long lines and checks that it answers each with one line.
 #   cmake -DPROBE=<numbers-probe> -DSCRIPT_DIR=<this folder> -DWORK_DIR=<scratch> -P RunProbe.cmake
