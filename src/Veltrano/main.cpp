@@ -3,10 +3,12 @@
 // one is the main window, the only one whose controls are built at once) and the main window's
 // menu, then the message loop. Arguments, when there are any, are answered first, before any
 // window system is needed. A data file given opens once the main window shows; a report asked
-// for is written with no window and no display.
+// for is written with no window, no widget and no display.
 #include "Veltrano/CommandLine.h"
 #include "Veltrano/PlatformStartWatch.h"
 #include "Veltrano/WindowIcon.h"
+#include "numbers/LocaleSeparator.h"
+#include "numbers/Numbers.h"
 #include "session/CommandLineReport.h"
 #include "session/MainMenu.h"
 #include "session/MenuBarStyle.h"
@@ -49,6 +51,17 @@ QStringList Arguments(int argc, char** argv)
     return arguments;
 }
 
+// A report needs no window: the project computed from the file, then the
+// report laid out with Qt's fonts on the offscreen platform.
+int WriteReport(int& argc, char** argv, const CommandLine::Answer& answer)
+{
+    StartActions::UseNoDisplay();
+    QGuiApplication application(argc, argv);
+    Numbers::ResetFloatEnvironment();
+    Numbers::ReadSeparatorFromUserLocale();
+    return CommandLineReport::Run(answer.ReportFile, answer.DataFile);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -63,8 +76,7 @@ int main(int argc, char** argv)
             return answer.ExitStatus;
         }
     }
-    const bool writeReport = !answer.ReportFile.isEmpty();
-    if (writeReport) StartActions::UseNoDisplay();
+    if (!answer.ReportFile.isEmpty()) return WriteReport(argc, argv, answer);
     PlatformStartWatch watch(answer.Display);
     Toolkit::TApplication application(argc, argv);
     watch.Release();
@@ -80,7 +92,6 @@ int main(int argc, char** argv)
     Toolkit::Application->CreateForm(Form5);
     Toolkit::Application->CreateForm(Form6);
     MainMenu::Install(Form1);
-    if (writeReport) return CommandLineReport::Run(answer.ReportFile, answer.DataFile);
     if (!answer.DataFile.isEmpty()) StartActions::OpenWhenShown(answer.DataFile);
     return Toolkit::Application->Run();
 }

@@ -145,6 +145,7 @@ Entries DataFile::Decode(const QByteArray& bytes)
         if (!known) Reject(QStringLiteral("неизвестная запись «%1»").arg(key));
     }
     for (const auto& window : windows) ReadFields(root, window);
+    entries.Calculated.fill(true);  // a file of this version computes every section when opened
     return entries;
 }
 

@@ -3,17 +3,17 @@
 // box and the command line, without a final full stop (the box appends one).
 #pragma once
 
-#include <QString>
+#include "numbers/Numbers.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace Document {
 
-class DocumentError : public std::runtime_error {
+class DocumentError : public Numbers::Exception {
 public:
-    explicit DocumentError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit DocumentError(const QString& message) : Numbers::Exception(message.toStdString()) {}
 
-    QString Message() const { return QString::fromUtf8(what()); }
+    QString Message() const { return QString::fromStdString(Numbers::Exception::Message()); }
 };
 
 }  // namespace Document

@@ -20,6 +20,8 @@ struct Entries {
     std::array<QString, SalaryCount> Salaries;
     QString PowerPrice;  // Section 3: Edit1
     char32_t DecimalSeparator = U'.';
+    // Which of the five sections were asked to calculate, Section 1 first.
+    std::array<bool, 5> Calculated{};
 
     friend bool operator==(const Entries&, const Entries&) = default;
 

@@ -48,6 +48,7 @@ struct ReportTable {
 struct ReportSection {
     QString Name;           // the chooser's list entry
     bool Computed = false;  // false: the tables show the windows' placeholders
+    QString Message;        // why it is not computed, when an error stopped it
     std::vector<ReportTable> Tables;
     QString Formulas;  // the explanatory panel, line by line
 };

@@ -131,7 +131,10 @@ void ReportDocument::AddSection(QTextCursor& cursor, const ReportSection& sectio
         block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         cursor.setBlockFormat(block);
     }
-    if (!section.Computed) AddParagraph(cursor, NotComputedNote(), TextFormat(11, false, true));
+    if (!section.Computed) {
+        AddParagraph(cursor, section.Message.isEmpty() ? NotComputedNote() : section.Message,
+                     TextFormat(11, false, true));
+    }
     for (const ReportTable& table : section.Tables) AddTable(cursor, table, target);
     if (!section.Formulas.isEmpty()) AddFormulas(cursor, section.Formulas);
 }

@@ -35,7 +35,7 @@ QByteArray ReportWriter::Render(const Report& report, Format format)
     return {};
 }
 
-void ReportWriter::Save(const QString& path, const Report& report)
+ReportWriter::Format ReportWriter::RequiredFormatOfPath(const QString& path)
 {
     const std::optional<Format> format = FormatOfPath(path);
     if (!format) {
@@ -43,7 +43,12 @@ void ReportWriter::Save(const QString& path, const Report& report)
                                            "в файлы .odt, .pdf и .html")
                                 .arg(QDir::toNativeSeparators(path)));
     }
-    AtomicFile::Write(path, Render(report, *format));
+    return *format;
+}
+
+void ReportWriter::Save(const QString& path, const Report& report)
+{
+    AtomicFile::Write(path, Render(report, RequiredFormatOfPath(path)));
 }
 
 void ReportWriter::Print(const Report& report, QPagedPaintDevice& device)

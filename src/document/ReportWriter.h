@@ -20,6 +20,8 @@ public:
 
     // By the file name's suffix, letter case ignored: .odt, .pdf, .html or .htm.
     static std::optional<Format> FormatOfPath(const QString& path);
+    // The same, or DocumentError naming the file and the formats there are.
+    static Format RequiredFormatOfPath(const QString& path);
 
     static QByteArray Render(const Report& report, Format format);
     // Writes atomically in the format of the file's suffix; throws

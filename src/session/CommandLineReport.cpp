@@ -4,10 +4,11 @@
 #include "document/DataFile.h"
 #include "document/DocumentError.h"
 #include "document/ReportWriter.h"
-#include "session/Recalculation.h"
-#include "session/SectionEntries.h"
-#include "session/WindowReport.h"
-#include "toolkit/Toolkit.h"
+#include "session/ProjectFile.h"
+#include "session/ProjectReport.h"
+#include "toolkit/TApplication.h"
+
+#include <optional>
 
 namespace {
 
@@ -22,16 +23,15 @@ int Fail(const std::string& message, std::FILE* errors)
 
 int CommandLineReport::Run(const QString& reportPath, const QString& dataPath, std::FILE* errors)
 {
+    std::optional<Project::Failure> failure;
     try {
         // The format is checked before anything is read or computed.
-        if (!Document::ReportWriter::FormatOfPath(reportPath)) {
-            Document::ReportWriter::Save(reportPath, {});
-        }
-        SectionEntries::IntoWindows(Document::DataFile::Load(dataPath));
-        if (const auto failure = Recalculation::Run()) return Fail(failure->Message, errors);
-        Document::ReportWriter::Save(reportPath, WindowReport::Read());
+        Document::ReportWriter::RequiredFormatOfPath(reportPath);
+        Project& project = Project::Current();
+        failure = ProjectFile::Open(project, Document::DataFile::Load(dataPath));
+        Document::ReportWriter::Save(reportPath, ProjectReport::Of(project));
     } catch (const Document::DocumentError& error) {
         return Fail(error.Message().toStdString(), errors);
     }
-    return 0;
+    return failure ? Fail(failure->Message, errors) : 0;
 }

@@ -10,7 +10,9 @@
 
 class CommandLineReport {
 public:
-    // Needs the program's windows created (hidden). Returns the exit status:
-    // 0 when the report was written, 1 after an error.
+    // Needs no window. Returns the exit status: 0 when every section asked
+    // for was calculated and the report written; 1 when a section's
+    // calculation failed (the report is written all the same, saying so) or
+    // the file could not be read or the report written.
     static int Run(const QString& reportPath, const QString& dataPath, std::FILE* errors = stderr);
 };

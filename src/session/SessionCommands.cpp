@@ -5,16 +5,18 @@
 #include "document/ReportWriter.h"
 #include "numbers/Numbers.h"
 #include "session/PrintDialog.h"
-#include "session/Recalculation.h"
-#include "session/SectionEntries.h"
-#include "session/WindowReport.h"
+#include "session/ProjectFile.h"
+#include "session/ProjectReport.h"
 #include "toolkit/Toolkit.h"
+#include "units/Project.h"
 #include "units/Unit1.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include <optional>
 
 namespace {
 
@@ -68,19 +70,25 @@ void SessionCommands::OpenData()
 
 bool SessionCommands::Open(const QString& path)
 {
-    bool loaded = false;
+    std::optional<Document::Entries> entries;
     Guarded([&] {
-        const Document::Entries entries = Document::DataFile::Load(path);
+        entries = Document::DataFile::Load(path);
         Remember(path);
-        SectionEntries::IntoWindows(entries);
-        loaded = true;
     });
-    if (!loaded) return false;
-    if (const auto failure = Recalculation::Run()) {
-        Toolkit::Application->ShowException(Numbers::Exception(failure->Message));
+    if (!entries) return false;
+    if (const auto failure = ProjectFile::Open(Project::Current(), *entries)) {
+        Toolkit::Application->ShowError(failure->Message);
         return false;
     }
     return true;
+}
+
+Document::Report SessionCommands::CurrentReport()
+{
+    Project& project = Project::Current();
+    if (const auto failure = project.BringUpToDate())
+        Toolkit::Application->ShowError(failure->Message);
+    return ProjectReport::Of(project);
 }
 
 void SessionCommands::SaveData()
@@ -90,7 +98,7 @@ void SessionCommands::SaveData()
     if (path.isEmpty()) return;
     path = WithSuffix(path, Document::DataFile::Suffix());
     Guarded([&] {
-        Document::DataFile::Save(path, SectionEntries::FromWindows());
+        Document::DataFile::Save(path, ProjectFile::EntriesOf(Project::Current()));
         Remember(path);
     });
 }
@@ -107,14 +115,14 @@ void SessionCommands::SaveReport()
                                                   : QStringLiteral("odt");
     path = WithSuffix(path, suffix);
     Guarded([&] {
-        Document::ReportWriter::Save(path, WindowReport::Read());
+        Document::ReportWriter::Save(path, CurrentReport());
         Remember(path);
     });
 }
 
 void SessionCommands::Print()
 {
-    Guarded([] { PrintDialog::Run(WindowReport::Read(), Parent()); });
+    Guarded([] { PrintDialog::Run(CurrentReport(), Parent()); });
 }
 
 QString SessionCommands::AboutText()

@@ -5,6 +5,8 @@
 // is built before its command is first used.
 #pragma once
 
+#include "document/Report.h"
+
 #include <QString>
 
 class QWidget;
@@ -14,13 +16,19 @@ public:
     // Asks for a data file and opens it.
     static void OpenData();
     // Reads the whole file first: a file that cannot be opened changes
-    // nothing. Then fills the fields and computes every section in order; the
-    // first error is shown with its section named. Returns whether all went well.
+    // nothing. Then the project starts anew from it: every result back to its
+    // placeholder, the fields filled, and the sections the file records as
+    // calculated computed in order; the first error is shown with its section
+    // named and stops the chain. Returns whether all went well.
     static bool Open(const QString& path);
     static void SaveData();
     static void SaveReport();
     static void Print();
     static void About();
+
+    // The project's report, once every calculated section whose entries or
+    // inputs changed is calculated again (an error shown, and reported).
+    static Document::Report CurrentReport();
 
     // The text of "О программе".
     static QString AboutText();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/TApplication.h"
 
+#include "numbers/ErrorText.h"
 #include "numbers/LocaleSeparator.h"
 #include "numbers/Numbers.h"
 #include "toolkit/ErrorBox.h"
@@ -122,13 +123,18 @@ void TApplication::Guard(const std::function<void()>& handler)
 
 void TApplication::ShowException(const std::exception& error)
 {
+    ShowError(Numbers::MessageOf(error));
+}
+
+void TApplication::ShowError(const std::string& message)
+{
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 
     QPointer<QWidget> previous = Internal::ActiveWindow();
     QPointer<QWidget> focus = previous != nullptr ? previous->focusWidget() : nullptr;
 
-    ErrorBox box(ToQString(impl_->title), ToQString(WithFullStop(Internal::MessageOf(error))));
+    ErrorBox box(ToQString(impl_->title), ToQString(WithFullStop(message)));
     box.Run();
 
     if (previous != nullptr && previous->isVisible()) {

@@ -53,6 +53,7 @@ public:
     // the application title, the error icon and one OK button, modal over
     // every window.
     void ShowException(const std::exception& error);
+    void ShowError(const std::string& message);
 
     // The part after the last "/", cut at its first ".", all but the first
     // character in lower case.

@@ -75,6 +75,10 @@ protected:
     template <class Form>
     void CreateFromLayout(const TFormLayout<Form>& layout);
 
+    // Runs once the layout's controls exist, whether built at once or on
+    // first use.
+    virtual void ControlsCreated() {}
+
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -138,6 +142,7 @@ void TForm::CreateFromLayout(const TFormLayout<Form>& layout)
             if (row.Options.Outcome) NoteOutcome(created);
         }
         FinishLayout();
+        ControlsCreated();
     };
     if (!LeavesControlsForFirstUse()) EnsureControls();
 }

@@ -17,17 +17,13 @@ namespace {
 using Options = Toolkit::TControlOptions<TForm1>;
 
 // All letters are Cyrillic; each entry begins with its digit, a full stop and a blank.
-const std::vector<std::string_view> SectionEntries = {
-    "1. Расчет трудоемкости разработки ИС",
-    "2. Расчет основной ЗП",
-    "3. Расчет себестоимости",
-    "4. Определение экономической эффективности",
-    "5. Расчет срока окупаемости",
+const std::vector<std::string_view> SectionNames = {
+    LaborSectionName, SalarySectionName, CostSectionName, OldCostSectionName, PaybackSectionName,
 };
 
 // Creation order.
 const Toolkit::TFormLayout<TForm1> Layout{
-    .Caption = "Расчет экономической части",
+    .Caption = ChooserCaption,
     .Left = 209,
     .Top = 118,
     .Width = 394,
@@ -37,7 +33,7 @@ const Toolkit::TFormLayout<TForm1> Layout{
             {&TForm1::Label1, 56, 48, 140, 20, "Выберите раздел:", Options{.FontHeight = 16}},
             {&TForm1::ComboBox1, 56, 80, 273, 21, "",
              Options{.TabOrder = 0,
-                     .Items = SectionEntries,
+                     .Items = SectionNames,
                      .ItemHeight = 13,
                      .DropDownCount = 8,
                      .AccessibleName = "Выберите раздел:"}},

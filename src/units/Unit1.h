@@ -4,6 +4,11 @@
 
 #include "toolkit/Toolkit.h"
 
+#include <string_view>
+
+// The main window's stored caption, which also titles the report.
+inline constexpr std::string_view ChooserCaption = "Расчет экономической части";
+
 class TForm1 : public Toolkit::TForm {
 public:
     TForm1();

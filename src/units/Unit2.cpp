@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/Unit2.h"
 
+#include "units/Project.h"
+#include "units/SectionView.h"
 #include "units/UnitCommon.h"
 
 #include "numbers/Numbers.h"
@@ -16,6 +18,8 @@ TForm2* Form2 = nullptr;
 namespace {
 
 using Options = Toolkit::TControlOptions<TForm2>;
+using Toolkit::TEdit;
+using Toolkit::TLabel;
 
 // The panel's nineteen lines. Tpi, ti, Ri, KBH, S and the lone i are Latin
 // letters; КВН in lines 8 and 10 is Cyrillic. Several lines end with a blank.
@@ -158,42 +162,99 @@ const Toolkit::TFormLayout<TForm2> Layout{
         },
 };
 
+using Form = TForm2;
+
+constexpr std::array<TEdit * Form::*, WorkCount> DurationFields = {
+    &Form::Edit1, &Form::Edit2, &Form::Edit3, &Form::Edit4, &Form::Edit5,
+    &Form::Edit6, &Form::Edit7, &Form::Edit8, &Form::Edit9,
+};
+constexpr std::array<TLabel * Form::*, WorkCount> LaborDaysCells = {
+    &Form::Label28, &Form::Label29, &Form::Label30, &Form::Label31, &Form::Label32,
+    &Form::Label33, &Form::Label34, &Form::Label35, &Form::Label36,
+};
+
 std::string ShownAsReal(std::int32_t value)
 {
     return Numbers::FormatInteger(Numbers::RoundHalfEven(static_cast<Numbers::Extended>(value)));
 }
 
+// The table as the window shows it: a row per work, then the total row.
+Sections::TSection<Form>::Table LaborTable()
+{
+    Sections::TSection<Form>::Table table;
+    table.Headings = {&Form::Label1, &Form::Label2, &Form::Label3, &Form::Label4, &Form::Label5};
+    table.HeadingColumns = 2;
+    const std::array<TLabel * Form::*, WorkCount> numbers = {
+        &Form::Label6,  &Form::Label7,  &Form::Label8,  &Form::Label9, &Form::Label10,
+        &Form::Label11, &Form::Label12, &Form::Label13, &Form::Label14};
+    const std::array<TLabel * Form::*, WorkCount> names = {
+        &Form::Label16, &Form::Label17, &Form::Label18, &Form::Label19, &Form::Label20,
+        &Form::Label21, &Form::Label22, &Form::Label23, &Form::Label24};
+    const std::array<TLabel * Form::*, WorkCount> engineers = {
+        &Form::Label38, &Form::Label39, &Form::Label40, &Form::Label41, &Form::Label42,
+        &Form::Label43, &Form::Label44, &Form::Label45, &Form::Label46};
+    for (std::size_t i = 0; i < WorkCount; ++i) {
+        table.Rows.push_back(
+            {numbers[i], names[i], DurationFields[i], engineers[i], LaborDaysCells[i]});
+    }
+    table.Rows.push_back(
+        {&Form::Label15, &Form::Label25, &Form::Label26, &Form::Label27, &Form::Label37});
+    return table;
+}
+
 }  // namespace
+
+const Sections::TSectionModel<TForm2>& LaborSection()
+{
+    static const Sections::TSectionModel<Form> section({
+        .Name = LaborSectionName,
+        .Layout = Layout,
+        .Entries = Sections::EntriesOf<Form>(DurationFields, Sections::EntryKind::Integer),
+        .Results = Sections::Joined<TLabel * Form::*>(
+            {{&Form::Label26}, {LaborDaysCells.begin(), LaborDaysCells.end()}, {&Form::Label37}}),
+        .Tables = {LaborTable()},
+        .Reads = {},
+        .Calculate = [](const auto& entries,
+                        const auto& show) { CalculateLaborIntensity(entries, LaborData, show); },
+        .ResetRecord = [] { LaborData = {}; },
+    });
+    return section;
+}
 
 TForm2::TForm2()
 {
     CreateFromLayout(Layout);
 }
 
-// Each field is stored as soon as it is read, so a rejected field leaves the
-// earlier ones stored and nothing after it changed.
+void TForm2::ControlsCreated()
+{
+    Sections::ShowProject(this, 1, LaborSection());
+}
+
 void TForm2::Button1Click()
 {
-    const Rows<Toolkit::TEdit*> durations{
-        {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}};
-    const Rows<Toolkit::TLabel*> laborIntensities{
-        {Label28, Label29, Label30, Label31, Label32, Label33, Label34, Label35, Label36}};
+    Project::Current().Calculate(1);
+}
+
+void CalculateLaborIntensity(const Sections::TInputs<TForm2>& entries, TLaborData& record,
+                             const Sections::TShown<TForm2>& show)
+{
+    for (int row = 1; row <= WorkCount; ++row) {
+        record.WorkDays[row] =
+            Numbers::ParseInteger(entries.Text(DurationFields[static_cast<std::size_t>(row - 1)]));
+    }
+    record.WorkDaysTotal = LaborFormulas::WrappingSum(record.WorkDays);
+    show(&Form::Label26, Numbers::FormatInteger(record.WorkDaysTotal));
+
+    record.EngineerCount = LaborFormulas::EngineerCount;
+    for (int row = 1; row <= WorkCount; ++row) {
+        record.LaborDays[row] =
+            LaborFormulas::LaborDaysOf(record.WorkDays[row], record.EngineerCount);
+    }
+    record.LaborDaysTotal = LaborFormulas::WrappingSum(record.LaborDays);
 
     for (int row = 1; row <= WorkCount; ++row) {
-        LaborData.WorkDays[row] = Numbers::ParseInteger(durations[row]->Text());
+        show(LaborDaysCells[static_cast<std::size_t>(row - 1)], ShownAsReal(record.LaborDays[row]));
     }
-    LaborData.WorkDaysTotal = LaborFormulas::WrappingSum(LaborData.WorkDays);
-    Label26->SetCaption(Numbers::FormatInteger(LaborData.WorkDaysTotal));
-
-    LaborData.EngineerCount = LaborFormulas::EngineerCount;
-    for (int row = 1; row <= WorkCount; ++row) {
-        LaborData.LaborDays[row] =
-            LaborFormulas::LaborDaysOf(LaborData.WorkDays[row], LaborData.EngineerCount);
-    }
-    LaborData.LaborDaysTotal = LaborFormulas::WrappingSum(LaborData.LaborDays);
-
-    for (int row = 1; row <= WorkCount; ++row) {
-        laborIntensities[row]->SetCaption(ShownAsReal(LaborData.LaborDays[row]));
-    }
-    Label37->SetCaption(ShownAsReal(LaborData.LaborDaysTotal));
+    show(&Form::Label37, ShownAsReal(record.LaborDaysTotal));
 }

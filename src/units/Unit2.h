@@ -3,10 +3,15 @@
 #pragma once
 
 #include "units/LaborFormulas.h"
+#include "units/Section.h"
 
 #include "toolkit/Toolkit.h"
 
+#include <string_view>
+
 extern TLaborData LaborData;
+
+inline constexpr std::string_view LaborSectionName = "1. Расчет трудоемкости разработки ИС";
 
 class TForm2 : public Toolkit::TForm {
 public:
@@ -75,6 +80,18 @@ public:
     Toolkit::TRichEdit* RichEdit1 = nullptr;
 
     void Button1Click();
+
+protected:
+    void ControlsCreated() override;
 };
 
 extern TForm2* Form2;
+
+// Section 1's calculation: each duration read and stored in turn, then the
+// total duration, the labor intensities and their total, each shown once
+// stored. A rejected field leaves the earlier ones stored and nothing after
+// it changed.
+void CalculateLaborIntensity(const Sections::TInputs<TForm2>& entries, TLaborData& record,
+                             const Sections::TShown<TForm2>& show);
+
+const Sections::TSectionModel<TForm2>& LaborSection();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/Unit3.h"
 
+#include "units/Project.h"
+#include "units/SectionView.h"
 #include "units/Unit2.h"
 #include "units/UnitCommon.h"
 
@@ -326,12 +328,17 @@ const Toolkit::TFormLayout<TForm3> Layout{
         },
 };
 
-using EditMember = TEdit* TForm3::*;
-using LabelMember = TLabel* TForm3::*;
+using Form = TForm3;
+using EditMember = TEdit* Form::*;
+using LabelMember = TLabel* Form::*;
 
+constexpr std::array<EditMember, WorkCount> CategoryFields{
+    &Form::Edit1, &Form::Edit2, &Form::Edit3, &Form::Edit4, &Form::Edit5,
+    &Form::Edit6, &Form::Edit7, &Form::Edit8, &Form::Edit9,
+};
 constexpr std::array<EditMember, WorkCount> MonthlySalaryFields{
-    &TForm3::Edit10, &TForm3::Edit11, &TForm3::Edit12, &TForm3::Edit13, &TForm3::Edit14,
-    &TForm3::Edit15, &TForm3::Edit16, &TForm3::Edit17, &TForm3::Edit18,
+    &Form::Edit10, &Form::Edit11, &Form::Edit12, &Form::Edit13, &Form::Edit14,
+    &Form::Edit15, &Form::Edit16, &Form::Edit17, &Form::Edit18,
 };
 
 // The labels of one result column: rows 1..9, then the total.
@@ -341,83 +348,150 @@ struct TColumnLabels {
 };
 
 constexpr TColumnLabels DailyRateLabels{
-    {&TForm3::Label32, &TForm3::Label33, &TForm3::Label34, &TForm3::Label35, &TForm3::Label36,
-     &TForm3::Label37, &TForm3::Label38, &TForm3::Label39, &TForm3::Label40},
-    &TForm3::Label41,
+    {&Form::Label32, &Form::Label33, &Form::Label34, &Form::Label35, &Form::Label36, &Form::Label37,
+     &Form::Label38, &Form::Label39, &Form::Label40},
+    &Form::Label41,
 };
 constexpr TColumnLabels LaborDaysLabels{
-    {&TForm3::Label42, &TForm3::Label43, &TForm3::Label44, &TForm3::Label45, &TForm3::Label46,
-     &TForm3::Label47, &TForm3::Label48, &TForm3::Label49, &TForm3::Label50},
-    &TForm3::Label51,
+    {&Form::Label42, &Form::Label43, &Form::Label44, &Form::Label45, &Form::Label46, &Form::Label47,
+     &Form::Label48, &Form::Label49, &Form::Label50},
+    &Form::Label51,
 };
 constexpr TColumnLabels TimePayLabels{
-    {&TForm3::Label52, &TForm3::Label53, &TForm3::Label54, &TForm3::Label55, &TForm3::Label56,
-     &TForm3::Label57, &TForm3::Label58, &TForm3::Label59, &TForm3::Label60},
-    &TForm3::Label61,
+    {&Form::Label52, &Form::Label53, &Form::Label54, &Form::Label55, &Form::Label56, &Form::Label57,
+     &Form::Label58, &Form::Label59, &Form::Label60},
+    &Form::Label61,
 };
 constexpr TColumnLabels BonusLabels{
-    {&TForm3::Label62, &TForm3::Label63, &TForm3::Label64, &TForm3::Label65, &TForm3::Label66,
-     &TForm3::Label67, &TForm3::Label68, &TForm3::Label69, &TForm3::Label70},
-    &TForm3::Label71,
+    {&Form::Label62, &Form::Label63, &Form::Label64, &Form::Label65, &Form::Label66, &Form::Label67,
+     &Form::Label68, &Form::Label69, &Form::Label70},
+    &Form::Label71,
 };
 constexpr TColumnLabels BaseSalaryLabels{
-    {&TForm3::Label72, &TForm3::Label73, &TForm3::Label74, &TForm3::Label75, &TForm3::Label76,
-     &TForm3::Label77, &TForm3::Label78, &TForm3::Label79, &TForm3::Label80},
-    &TForm3::Label81,
+    {&Form::Label72, &Form::Label73, &Form::Label74, &Form::Label75, &Form::Label76, &Form::Label77,
+     &Form::Label78, &Form::Label79, &Form::Label80},
+    &Form::Label81,
 };
+// In the order the table shows them, left to right.
+constexpr std::array<const TColumnLabels*, 5> ResultColumns = {
+    &DailyRateLabels, &LaborDaysLabels, &TimePayLabels, &BonusLabels, &BaseSalaryLabels};
 
 // A column's nine values and its total, each shown rounded, in row order.
 template <class T>
-void ShowColumn(TForm3& form, const TColumnLabels& labels, const Rows<T>& column, T total)
+void ShowColumn(const Sections::TShown<Form>& show, const TColumnLabels& labels,
+                const Rows<T>& column, T total)
 {
     for (int row = 1; row <= WorkCount; ++row) {
-        ShowRounded(form.*labels.Rows[static_cast<std::size_t>(row - 1)], column[row]);
+        show(labels.Rows[static_cast<std::size_t>(row - 1)], Numbers::FormatRounded(column[row]));
     }
-    ShowRounded(form.*labels.Total, total);
+    show(labels.Total, Numbers::FormatRounded(total));
+}
+
+// The result cells: the monthly total, then each column's rows and total.
+std::vector<LabelMember> ResultCells()
+{
+    std::vector<LabelMember> cells = {&Form::Label31};
+    for (const TColumnLabels* column : ResultColumns) {
+        cells.insert(cells.end(), column->Rows.begin(), column->Rows.end());
+        cells.push_back(column->Total);
+    }
+    return cells;
+}
+
+// A row per work, then the total row, which has no category.
+Sections::TSection<Form>::Table SalaryTable()
+{
+    Sections::TSection<Form>::Table table;
+    table.Headings = {&Form::Label1,  &Form::Label2,  &Form::Label3,  &Form::Label4, &Form::Label5,
+                      &Form::Label26, &Form::Label27, &Form::Label28, &Form::Label29};
+    table.HeadingColumns = 2;
+    const std::array<LabelMember, WorkCount> numbers = {
+        &Form::Label6,  &Form::Label7,  &Form::Label8,  &Form::Label9, &Form::Label10,
+        &Form::Label11, &Form::Label12, &Form::Label13, &Form::Label14};
+    const std::array<LabelMember, WorkCount> names = {
+        &Form::Label16, &Form::Label17, &Form::Label18, &Form::Label19, &Form::Label20,
+        &Form::Label21, &Form::Label22, &Form::Label23, &Form::Label24};
+    for (std::size_t i = 0; i < WorkCount; ++i) {
+        std::vector<Sections::TSection<Form>::Cell> row = {numbers[i], names[i], CategoryFields[i],
+                                                           MonthlySalaryFields[i]};
+        for (const TColumnLabels* column : ResultColumns) row.push_back(column->Rows[i]);
+        table.Rows.push_back(std::move(row));
+    }
+    std::vector<Sections::TSection<Form>::Cell> total = {&Form::Label15, &Form::Label25,
+                                                         std::string_view(), &Form::Label31};
+    for (const TColumnLabels* column : ResultColumns) total.push_back(column->Total);
+    table.Rows.push_back(std::move(total));
+    return table;
 }
 
 }  // namespace
+
+const Sections::TSectionModel<TForm3>& SalarySection()
+{
+    static const Sections::TSectionModel<Form> section({
+        .Name = SalarySectionName,
+        .Layout = Layout,
+        .Entries = Sections::Joined<Sections::TSection<Form>::Entry>(
+            {Sections::EntriesOf<Form>(CategoryFields, Sections::EntryKind::Text),
+             Sections::EntriesOf<Form>(MonthlySalaryFields, Sections::EntryKind::Real, 10)}),
+        .Results = ResultCells(),
+        .Tables = {SalaryTable()},
+        .Reads = {1},
+        .Calculate =
+            [](const auto& entries, const auto& show) {
+                CalculateBaseSalary(entries, LaborData, SalaryData, show);
+            },
+        .ResetRecord = [] { SalaryData = {}; },
+    });
+    return section;
+}
 
 TForm3::TForm3()
 {
     CreateFromLayout(Layout);
 }
 
-// Each value is stored the moment its own check passes, and each column is
-// computed, totalled and shown before the next, so a fault leaves everything
-// before it done and everything after it as it was.
+void TForm3::ControlsCreated()
+{
+    Sections::ShowProject(this, 2, SalarySection());
+}
+
 void TForm3::Button1Click()
 {
+    Project::Current().Calculate(2);
+}
+
+void CalculateBaseSalary(const Sections::TInputs<TForm3>& entries, const TLaborData& labor,
+                         TSalaryData& s, const Sections::TShown<TForm3>& show)
+{
     using namespace SalaryFormulas;
-    TSalaryData& s = SalaryData;
-    const TLaborData& labor = LaborData;
 
     for (int row = 1; row <= WorkCount; ++row) {
-        s.MonthlySalary[row] = MonthlySalaryOf(
-            (this->*MonthlySalaryFields[static_cast<std::size_t>(row - 1)])->Text());
+        s.MonthlySalary[row] =
+            MonthlySalaryOf(entries.Text(MonthlySalaryFields[static_cast<std::size_t>(row - 1)]));
     }
     s.MonthlySalaryTotal = TotalOf(s.MonthlySalary);
-    Label31->SetCaption(Numbers::FormatReal(s.MonthlySalaryTotal));
+    show(&Form::Label31, Numbers::FormatReal(s.MonthlySalaryTotal));
 
     for (int row = 1; row <= WorkCount; ++row) s.DailyRate[row] = DailyRateOf(s.MonthlySalary[row]);
     s.DailyRateTotal = TotalOf(s.DailyRate);
-    ShowColumn(*this, DailyRateLabels, s.DailyRate, s.DailyRateTotal);
+    ShowColumn(show, DailyRateLabels, s.DailyRate, s.DailyRateTotal);
 
-    ShowColumn(*this, LaborDaysLabels, labor.LaborDays, labor.LaborDaysTotal);
+    ShowColumn(show, LaborDaysLabels, labor.LaborDays, labor.LaborDaysTotal);
 
     for (int row = 1; row <= WorkCount; ++row) {
         s.TimePay[row] = TimePayOf(labor.LaborDays[row], s.DailyRate[row]);
     }
     s.TimePayTotal = TotalOf(s.TimePay);
-    ShowColumn(*this, TimePayLabels, s.TimePay, s.TimePayTotal);
+    ShowColumn(show, TimePayLabels, s.TimePay, s.TimePayTotal);
 
     for (int row = 1; row <= WorkCount; ++row) s.Bonus[row] = BonusOf(s.TimePay[row]);
     s.BonusTotal = TotalOf(s.Bonus);
-    ShowColumn(*this, BonusLabels, s.Bonus, s.BonusTotal);
+    ShowColumn(show, BonusLabels, s.Bonus, s.BonusTotal);
 
     for (int row = 1; row <= WorkCount; ++row) {
         s.BaseSalary[row] = BaseSalaryOf(s.TimePay[row], s.Bonus[row]);
     }
     s.BaseSalaryTotal = TotalOf(s.BaseSalary);
-    ShowColumn(*this, BaseSalaryLabels, s.BaseSalary, s.BaseSalaryTotal);
+    ShowColumn(show, BaseSalaryLabels, s.BaseSalary, s.BaseSalaryTotal);
 }

@@ -3,10 +3,15 @@
 #pragma once
 
 #include "units/SalaryFormulas.h"
+#include "units/Section.h"
 
 #include "toolkit/Toolkit.h"
 
+#include <string_view>
+
 extern TSalaryData SalaryData;
+
+inline constexpr std::string_view SalarySectionName = "2. Расчет основной ЗП";
 
 class TForm3 : public Toolkit::TForm {
 public:
@@ -119,6 +124,19 @@ public:
     Toolkit::TRichEdit* RichEdit1 = nullptr;
 
     void Button1Click();
+
+protected:
+    void ControlsCreated() override;
 };
 
 extern TForm3* Form3;
+
+// Section 2's calculation: each monthly salary read and stored the moment its
+// check passes, then column after column (daily rates, Section 1's labor
+// intensities, time-based pay, bonuses, base salaries), each computed,
+// totalled and shown before the next, so a fault leaves everything before it
+// done and everything after it as it was.
+void CalculateBaseSalary(const Sections::TInputs<TForm3>& entries, const TLaborData& labor,
+                         TSalaryData& record, const Sections::TShown<TForm3>& show);
+
+const Sections::TSectionModel<TForm3>& SalarySection();

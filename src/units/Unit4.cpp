@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/Unit4.h"
 
+#include "units/Project.h"
+#include "units/SectionView.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
 #include "units/UnitCommon.h"
@@ -102,35 +104,106 @@ const Toolkit::TFormLayout<TForm4> Layout{
         },
 };
 
+using Form = TForm4;
+using LabelMember = Toolkit::TLabel* Form::*;
+
+// The seven rows: number, cost item and sum.
+constexpr std::array<LabelMember, 7> RowNumbers = {&Form::Label6, &Form::Label7,  &Form::Label8,
+                                                   &Form::Label9, &Form::Label10, &Form::Label11,
+                                                   &Form::Label12};
+constexpr std::array<LabelMember, 7> CostItems = {&Form::Label16, &Form::Label17, &Form::Label18,
+                                                  &Form::Label19, &Form::Label20, &Form::Label21,
+                                                  &Form::Label22};
+constexpr std::array<LabelMember, 7> Sums = {&Form::Label32, &Form::Label33, &Form::Label34,
+                                             &Form::Label35, &Form::Label36, &Form::Label37,
+                                             &Form::Label38};
+
+std::vector<Sections::TSection<Form>::Table> CostTables()
+{
+    Sections::TSection<Form>::Table price;
+    price.Rows = {{&Form::Label4, &Form::Edit1}};
+    Sections::TSection<Form>::Table costs;
+    costs.Headings = {&Form::Label1, &Form::Label2, &Form::Label3};
+    costs.HeadingColumns = 2;
+    for (std::size_t i = 0; i < Sums.size(); ++i)
+        costs.Rows.push_back({RowNumbers[i], CostItems[i], Sums[i]});
+    return {price, costs};
+}
+
+// The structure of the cost: each of the first six rows, by its stored value.
+std::vector<Sections::ChartLayout> CostCharts()
+{
+    Sections::ChartLayout chart{"Структура себестоимости разработки, руб", 3, {}};
+    const std::function<double()> values[] = {
+        [] { return SalaryData.BaseSalaryTotal; }, [] { return CostData.ExtraSalary; },
+        [] { return CostData.SocialInsurance; },   [] { return CostData.PowerCost; },
+        [] { return CostData.Depreciation; },      [] { return CostData.Overhead; },
+    };
+    for (std::size_t i = 0; i < 6; ++i) {
+        chart.Bars.push_back(
+            {CostSection().CaptionOf(CostItems[i]), 3, CostSection().ResultOf(Sums[i]), values[i]});
+    }
+    return {chart};
+}
+
 }  // namespace
+
+const Sections::TSectionModel<TForm4>& CostSection()
+{
+    static const Sections::TSectionModel<Form> section({
+        .Name = CostSectionName,
+        .Layout = Layout,
+        .Entries = {{&Form::Edit1, "Edit1", Sections::EntryKind::Real}},
+        .Results = {Sums.begin(), Sums.end()},
+        .Tables = CostTables(),
+        .Reads = {1, 2},
+        .Calculate =
+            [](const auto& entries, const auto& show) {
+                CalculateCost(entries, LaborData, SalaryData, CostData, show);
+            },
+        .ResetRecord = [] { CostData = {}; },
+        .Charts = CostCharts,
+    });
+    return section;
+}
 
 TForm4::TForm4()
 {
     CreateFromLayout(Layout);
 }
 
-// Each row is stored before the next is computed and all six are shown before
-// the total is formed, so a fault leaves the earlier steps done.
+void TForm4::ControlsCreated()
+{
+    Sections::ShowProject(this, 3, CostSection());
+}
+
 void TForm4::Button1Click()
 {
+    Project::Current().Calculate(3);
+}
+
+void CalculateCost(const Sections::TInputs<TForm4>& entries, const TLaborData& labor,
+                   const TSalaryData& salary, TCostData& record,
+                   const Sections::TShown<TForm4>& show)
+{
     using namespace CostFormulas;
-    const double baseSalary = SalaryData.BaseSalaryTotal;
+    const double baseSalary = salary.BaseSalaryTotal;
 
-    CostData.PowerPrice = PowerPriceOf(Edit1->Text());
-    CostData.ExtraSalary = ExtraSalaryOf(baseSalary);
-    CostData.SocialInsurance = SocialInsuranceOf(baseSalary, CostData.ExtraSalary);
-    CostData.PowerCost = PowerCostOf(LaborData.WorkDaysTotal, CostData.PowerPrice);
-    CostData.Depreciation = WorkstationDepreciation;
-    CostData.Overhead = OverheadOf(baseSalary);
+    record.PowerPrice = PowerPriceOf(entries.Text(&Form::Edit1));
+    record.ExtraSalary = ExtraSalaryOf(baseSalary);
+    record.SocialInsurance = SocialInsuranceOf(baseSalary, record.ExtraSalary);
+    record.PowerCost = PowerCostOf(labor.WorkDaysTotal, record.PowerPrice);
+    record.Depreciation = WorkstationDepreciation;
+    record.Overhead = OverheadOf(baseSalary);
 
-    ShowRounded(Label32, baseSalary);
-    ShowRounded(Label33, CostData.ExtraSalary);
-    ShowRounded(Label34, CostData.SocialInsurance);
-    ShowRounded(Label35, CostData.PowerCost);
-    ShowRounded(Label36, CostData.Depreciation);
-    ShowRounded(Label37, CostData.Overhead);
+    show(&Form::Label32, Numbers::FormatRounded(baseSalary));
+    show(&Form::Label33, Numbers::FormatRounded(record.ExtraSalary));
+    show(&Form::Label34, Numbers::FormatRounded(record.SocialInsurance));
+    show(&Form::Label35, Numbers::FormatRounded(record.PowerCost));
+    show(&Form::Label36, Numbers::FormatRounded(record.Depreciation));
+    show(&Form::Label37, Numbers::FormatRounded(record.Overhead));
 
-    CostData.CostTotal = TotalOf({baseSalary, CostData.ExtraSalary, CostData.SocialInsurance,
-                                  CostData.PowerCost, CostData.Depreciation, CostData.Overhead});
-    ShowRounded(Label38, CostData.CostTotal);
+    record.CostTotal = TotalOf({baseSalary, record.ExtraSalary, record.SocialInsurance,
+                                record.PowerCost, record.Depreciation, record.Overhead});
+    show(&Form::Label38, Numbers::FormatRounded(record.CostTotal));
 }

@@ -4,10 +4,17 @@
 #pragma once
 
 #include "units/CostFormulas.h"
+#include "units/LaborFormulas.h"
+#include "units/SalaryFormulas.h"
+#include "units/Section.h"
 
 #include "toolkit/Toolkit.h"
 
+#include <string_view>
+
 extern TCostData CostData;
+
+inline constexpr std::string_view CostSectionName = "3. Расчет себестоимости";
 
 class TForm4 : public Toolkit::TForm {
 public:
@@ -46,6 +53,18 @@ public:
     Toolkit::TEdit* Edit1 = nullptr;
 
     void Button1Click();
+
+protected:
+    void ControlsCreated() override;
 };
 
 extern TForm4* Form4;
+
+// Section 3's calculation: the price read and stored, then each row stored
+// before the next is computed and all six shown before the total is formed,
+// so a fault leaves the earlier steps done.
+void CalculateCost(const Sections::TInputs<TForm4>& entries, const TLaborData& labor,
+                   const TSalaryData& salary, TCostData& record,
+                   const Sections::TShown<TForm4>& show);
+
+const Sections::TSectionModel<TForm4>& CostSection();

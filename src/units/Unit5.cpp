@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/Unit5.h"
 
+#include "units/Project.h"
+#include "units/SectionView.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
 #include "units/Unit4.h"
@@ -134,38 +136,104 @@ const Toolkit::TFormLayout<TForm5> Layout{
         },
 };
 
+using Form = TForm5;
+using LabelMember = Toolkit::TLabel* Form::*;
+
+constexpr std::array<LabelMember, 7> RowNumbers = {&Form::Label6, &Form::Label7,  &Form::Label8,
+                                                   &Form::Label9, &Form::Label10, &Form::Label11,
+                                                   &Form::Label12};
+constexpr std::array<LabelMember, 7> CostItems = {&Form::Label16, &Form::Label17, &Form::Label18,
+                                                  &Form::Label19, &Form::Label20, &Form::Label21,
+                                                  &Form::Label22};
+constexpr std::array<LabelMember, 7> Sums = {&Form::Label32, &Form::Label33, &Form::Label34,
+                                             &Form::Label35, &Form::Label36, &Form::Label37,
+                                             &Form::Label38};
+
+std::vector<Sections::TSection<Form>::Table> OldCostTables()
+{
+    Sections::TSection<Form>::Table costs;
+    costs.Headings = {&Form::Label1, &Form::Label2, &Form::Label3};
+    costs.HeadingColumns = 2;
+    for (std::size_t i = 0; i < Sums.size(); ++i)
+        costs.Rows.push_back({RowNumbers[i], CostItems[i], Sums[i]});
+    Sections::TSection<Form>::Table savings;
+    savings.Rows = {{&Form::Label4, &Form::Label5}};
+    return {costs, savings};
+}
+
+// The two totals side by side: with outdated software, and the development's.
+std::vector<Sections::ChartLayout> OldCostCharts()
+{
+    return {
+        {"Затраты с устаревшим программным продуктом и себестоимость разработки, руб",
+         4,
+         {
+             {"С устаревшим программным продуктом, ЗСТ", 4,
+              OldCostSection().ResultOf(&Form::Label38), [] { return OldCostData.OldCostTotal; }},
+             {"Себестоимость разработки, ЗН", 3, CostSection().ResultOf(&TForm4::Label38),
+              [] { return CostData.CostTotal; }},
+         }}};
+}
+
 }  // namespace
+
+const Sections::TSectionModel<TForm5>& OldCostSection()
+{
+    static const Sections::TSectionModel<Form> section({
+        .Name = OldCostSectionName,
+        .Layout = Layout,
+        .Entries = {},
+        .Results = Sections::Joined<LabelMember>({{Sums.begin(), Sums.end()}, {&Form::Label5}}),
+        .Tables = OldCostTables(),
+        .Reads = {1, 2, 3},
+        .Calculate =
+            [](const auto&, const auto& show) {
+                CalculateOldCost(LaborData, SalaryData, CostData, OldCostData, show);
+            },
+        .ResetRecord = [] { OldCostData = {}; },
+        .Charts = OldCostCharts,
+    });
+    return section;
+}
 
 TForm5::TForm5()
 {
     CreateFromLayout(Layout);
 }
 
-// The same order as the development cost's: each row stored before the next
-// is computed, the six shown, then the total, then the savings.
+void TForm5::ControlsCreated()
+{
+    Sections::ShowProject(this, 4, OldCostSection());
+}
+
 void TForm5::Button1Click()
 {
-    using namespace OldCostFormulas;
-    TOldCostData& d = OldCostData;
+    Project::Current().Calculate(4);
+}
 
-    d.OldBaseSalary = OldBaseSalaryOf(SalaryData.BaseSalaryTotal);
+void CalculateOldCost(const TLaborData& labor, const TSalaryData& salary, const TCostData& cost,
+                      TOldCostData& d, const Sections::TShown<TForm5>& show)
+{
+    using namespace OldCostFormulas;
+
+    d.OldBaseSalary = OldBaseSalaryOf(salary.BaseSalaryTotal);
     d.OldExtraSalary = CostFormulas::ExtraSalaryOf(d.OldBaseSalary);
     d.OldSocialInsurance = CostFormulas::SocialInsuranceOf(d.OldBaseSalary, d.OldExtraSalary);
-    d.OldPowerCost = OldPowerCostOf(LaborData.WorkDaysTotal);
+    d.OldPowerCost = OldPowerCostOf(labor.WorkDaysTotal);
     d.OldDepreciation = WorkstationDepreciation;
     d.OldOverhead = CostFormulas::OverheadOf(d.OldBaseSalary);
 
-    ShowRounded(Label32, d.OldBaseSalary);
-    ShowRounded(Label33, d.OldExtraSalary);
-    ShowRounded(Label34, d.OldSocialInsurance);
-    ShowRounded(Label35, d.OldPowerCost);
-    ShowRounded(Label36, d.OldDepreciation);
-    ShowRounded(Label37, d.OldOverhead);
+    show(&Form::Label32, Numbers::FormatRounded(d.OldBaseSalary));
+    show(&Form::Label33, Numbers::FormatRounded(d.OldExtraSalary));
+    show(&Form::Label34, Numbers::FormatRounded(d.OldSocialInsurance));
+    show(&Form::Label35, Numbers::FormatRounded(d.OldPowerCost));
+    show(&Form::Label36, Numbers::FormatRounded(d.OldDepreciation));
+    show(&Form::Label37, Numbers::FormatRounded(d.OldOverhead));
 
     d.OldCostTotal = CostFormulas::TotalOf({d.OldBaseSalary, d.OldExtraSalary, d.OldSocialInsurance,
                                             d.OldPowerCost, d.OldDepreciation, d.OldOverhead});
-    ShowRounded(Label38, d.OldCostTotal);
+    show(&Form::Label38, Numbers::FormatRounded(d.OldCostTotal));
 
-    d.Savings = SavingsOf(d.OldCostTotal, CostData.CostTotal);
-    ShowRounded(Label5, d.Savings);
+    d.Savings = SavingsOf(d.OldCostTotal, cost.CostTotal);
+    show(&Form::Label5, Numbers::FormatRounded(d.Savings));
 }

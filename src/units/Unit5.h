@@ -3,11 +3,19 @@
 // savings against the development cost.
 #pragma once
 
+#include "units/CostFormulas.h"
+#include "units/LaborFormulas.h"
 #include "units/OldCostFormulas.h"
+#include "units/SalaryFormulas.h"
+#include "units/Section.h"
 
 #include "toolkit/Toolkit.h"
 
+#include <string_view>
+
 extern TOldCostData OldCostData;
+
+inline constexpr std::string_view OldCostSectionName = "4. Определение экономической эффективности";
 
 class TForm5 : public Toolkit::TForm {
 public:
@@ -46,6 +54,16 @@ public:
     Toolkit::TLabel* Label5 = nullptr;
 
     void Button1Click();
+
+protected:
+    void ControlsCreated() override;
 };
 
 extern TForm5* Form5;
+
+// Section 4's calculation: each row stored before the next is computed, all
+// six shown, then the total, then the savings against Section 3's cost.
+void CalculateOldCost(const TLaborData& labor, const TSalaryData& salary, const TCostData& cost,
+                      TOldCostData& record, const Sections::TShown<TForm5>& show);
+
+const Sections::TSectionModel<TForm5>& OldCostSection();

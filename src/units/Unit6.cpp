@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/Unit6.h"
 
+#include "units/Project.h"
+#include "units/SectionView.h"
 #include "units/Unit4.h"
 #include "units/Unit5.h"
 
@@ -51,16 +53,53 @@ const Toolkit::TFormLayout<TForm6> Layout{
     .OnShow = &TForm6::FormShow,
 };
 
+using Form = TForm6;
+
+Sections::TSection<Form>::Table PeriodTable()
+{
+    Sections::TSection<Form>::Table period;
+    period.Rows = {{&Form::Label1, &Form::Label2}};
+    return period;
+}
+
 }  // namespace
+
+const Sections::TSectionModel<TForm6>& PaybackSection()
+{
+    static const Sections::TSectionModel<Form> section({
+        .Name = PaybackSectionName,
+        .Layout = Layout,
+        .Entries = {},
+        .Results = {&Form::Label2},
+        .Tables = {PeriodTable()},
+        .Reads = {3, 4},
+        .Calculate =
+            [](const auto&, const auto& show) {
+                CalculatePayback(CostData, OldCostData, PaybackData, show);
+            },
+        .ResetRecord = [] { PaybackData = {}; },
+    });
+    return section;
+}
 
 TForm6::TForm6()
 {
     CreateFromLayout(Layout);
 }
 
+void TForm6::ControlsCreated()
+{
+    Sections::ShowProject(this, 5, PaybackSection());
+}
+
 void TForm6::FormShow()
 {
-    PaybackData.PaybackPeriod =
-        PaybackFormulas::PaybackPeriodOf(CostData.CostTotal, OldCostData.Savings);
-    Label2->SetCaption(Numbers::FormatReal(PaybackData.PaybackPeriod));
+    Project::Current().Calculate(5);
+}
+
+void CalculatePayback(const TCostData& cost, const TOldCostData& oldCost, TPaybackData& record,
+                      const Sections::TShown<TForm6>& show)
+{
+    record.PaybackPeriod = PaybackFormulas::PaybackPeriodOf(cost.CostTotal, oldCost.Savings);
+    show(&Form::Label2, Numbers::FormatReal(record.PaybackPeriod));
 }

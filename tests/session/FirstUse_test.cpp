@@ -6,12 +6,12 @@
 #include "document/DataFile.h"
 #include "numbers/Numbers.h"
 #include "session/MainMenu.h"
-#include "session/Recalculation.h"
-#include "session/SectionEntries.h"
+#include "session/ProjectFile.h"
+#include "session/ProjectReport.h"
 #include "session/SessionCommands.h"
-#include "session/WindowReport.h"
 #include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
+#include "units/Project.h"
 #include "units/Unit1.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
@@ -55,6 +55,7 @@ public:
         Form4 = form4_.get();
         Form5 = form5_.get();
         Form6 = form6_.get();
+        Project::Current().Reset();
     }
     ~FreshSections()
     {
@@ -118,38 +119,41 @@ private slots:
         QCOMPARE(Built(), 1);
     }
 
-    void savingTheEntriesBuildsTheSectionsFirst()
+    // The commands read the project, not the windows: none is built for them.
+    void savingTheEntriesBuildsNoSection()
     {
         const FreshSections fresh;
         QCOMPARE(Built(), 0);
-        const Document::Entries entries = SectionEntries::FromWindows();
-        QCOMPARE(Built(), 5);
+        const Document::Entries entries = ProjectFile::EntriesOf(Project::Current());
+        QCOMPARE(Built(), 0);
         Document::Entries empty;
         empty.DecimalSeparator = U',';
+        empty.Calculated = entries.Calculated;
         QCOMPARE(entries, empty);
     }
 
-    void theReportBuildsTheSectionsFirst()
+    void theReportBuildsNoSection()
     {
         const FreshSections fresh;
-        const Document::Report report = WindowReport::Read();
-        QCOMPARE(Built(), 5);
+        const Document::Report report = ProjectReport::Of(Project::Current());
+        QCOMPARE(Built(), 0);
         QCOMPARE(int(report.Sections.size()), 5);
         for (const auto& section : report.Sections) QVERIFY(!section.Computed);
         QCOMPARE(report.Sections[2].Tables[1].Rows[6].last(), QStringLiteral("-------"));
     }
 
-    void computingBuildsTheSectionsFirst()
+    void computingBuildsNoSection()
     {
         const FreshSections fresh;
-        const auto failure = Recalculation::Run();
+        const auto failure = Project::Current().Open({}, {true, true, true, true, true});
         QVERIFY(failure.has_value());
         QCOMPARE(failure->Section, 1);
-        QCOMPARE(Built(), 5);
+        QCOMPARE(Built(), 0);
     }
 
     // The program's own windows: Section 1 was opened above, the others not.
-    void openingADataFileBuildsAndComputesEverySection()
+    // A window built after the file was opened shows what the project holds.
+    void openingADataFileComputesEverySectionWithoutBuildingThem()
     {
         QCOMPARE(Built(), 1);
         Document::Entries entries;
@@ -158,14 +162,19 @@ private slots:
         for (std::size_t i = 10; i < 18; ++i) entries.Salaries[i] = QStringLiteral("0");
         entries.PowerPrice = QStringLiteral("3,4");
         entries.DecimalSeparator = U',';
+        entries.Calculated.fill(true);
         const QString path = dir_.filePath(QStringLiteral("проект.veltrano"));
         Document::DataFile::Save(path, entries);
 
         const WidgetTest::ErrorBox box =
             WidgetTest::ExpectErrorBox([&] { QVERIFY(SessionCommands::Open(path)); });
         QVERIFY2(!box.shown(), qPrintable(box.text));
-        QCOMPARE(Built(), 5);
+        QCOMPARE(Built(), 1);
         QCOMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("30"));
+        for (Toolkit::TForm* form :
+             std::initializer_list<Toolkit::TForm*>{Form3, Form4, Form5, Form6})
+            form->EnsureControls();
+        QCOMPARE(Built(), 5);
         QCOMPARE(WidgetTest::Text(Form3->Edit10), QStringLiteral("1692,3076923076926"));
         QCOMPARE(SalaryData.BaseSalaryTotal, 1000.0);
         QVERIFY(PaybackData.PaybackPeriod != 0);

@@ -9,13 +9,13 @@
 #include "session/CommandLineReport.h"
 #include "session/MainMenu.h"
 #include "session/MenuBarStyle.h"
-#include "session/Recalculation.h"
-#include "session/SectionEntries.h"
+#include "session/ProjectFile.h"
+#include "session/ProjectReport.h"
 #include "session/SessionCommands.h"
 #include "session/StartActions.h"
-#include "session/WindowReport.h"
 #include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
+#include "units/Project.h"
 #include "units/Unit1.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
@@ -103,6 +103,7 @@ Document::Entries SampleEntries()
     for (std::size_t i = 10; i < 18; ++i) e.Salaries[i] = QStringLiteral("0");
     e.PowerPrice = QStringLiteral("3,4");
     e.DecimalSeparator = U',';
+    e.Calculated.fill(true);
     return e;
 }
 
@@ -120,8 +121,7 @@ Document::Entries OtherEntries()
 
 void TypeAndCompute(const Document::Entries& entries)
 {
-    SectionEntries::IntoWindows(entries);
-    QVERIFY(!Recalculation::Run().has_value());
+    QVERIFY(!ProjectFile::Open(Project::Current(), entries).has_value());
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -215,7 +215,7 @@ private slots:
     // First, while no section was ever computed.
     void reportOfSectionsNeverComputedSaysSoAndShowsPlaceholders()
     {
-        const Document::Report report = WindowReport::Read();
+        const Document::Report report = ProjectReport::Of(Project::Current());
         QCOMPARE(report.Title, QStringLiteral("Расчет экономической части"));
         QCOMPARE(report.Date, QDate::currentDate());
         QCOMPARE(int(report.Sections.size()), 5);
@@ -239,7 +239,7 @@ private slots:
     void reportHoldsEveryCaptionTheWindowsShowInEachFormat()
     {
         TypeAndCompute(SampleEntries());
-        const Document::Report report = WindowReport::Read();
+        const Document::Report report = ProjectReport::Of(Project::Current());
         for (const auto& section : report.Sections) QVERIFY(section.Computed);
         QCOMPARE(report.Sections[0].Tables[0].Rows[9].last(), QStringLiteral("30"));
         QCOMPARE(report.Sections[1].Tables[0].Rows[9].last(), QStringLiteral("1000"));
@@ -276,7 +276,7 @@ private slots:
         const QStringList shown = Shown();
         const Records records;
         const QString path = dir_.filePath(QStringLiteral("проект.veltrano"));
-        Document::DataFile::Save(path, SectionEntries::FromWindows());
+        Document::DataFile::Save(path, ProjectFile::EntriesOf(Project::Current()));
         QCOMPARE(Document::DataFile::Load(path), SampleEntries());
 
         TypeAndCompute(OtherEntries());
@@ -295,7 +295,7 @@ private slots:
         TypeAndCompute(SampleEntries());
         const Records records;
         const QString path = dir_.filePath(QStringLiteral("comma.veltrano"));
-        Document::DataFile::Save(path, SectionEntries::FromWindows());
+        Document::DataFile::Save(path, ProjectFile::EntriesOf(Project::Current()));
 
         TypeAndCompute(OtherEntries());
         Numbers::SetDecimalSeparator(U'.');
@@ -362,8 +362,6 @@ private slots:
     void theFirstErrorStopsTheChainAndNamesItsSection()
     {
         TypeAndCompute(OtherEntries());
-        const TCostData costBefore = CostData;
-        const QString costShown = WidgetTest::Caption(Form4->Label38);
         Document::Entries entries = SampleEntries();
         entries.Salaries[11] = QStringLiteral("abc");
         const QString path = dir_.filePath(QStringLiteral("abc.veltrano"));
@@ -375,12 +373,14 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("Раздел «2. Расчет основной ЗП»: 'abc' is not a valid "
                                           "floating point value."));
         // Section 1 computed the new durations; Section 2 stored the fields
-        // before the bad one; Sections 3 and 4 did not run.
+        // before the bad one; Sections 3 and 4 did not run, and nothing of
+        // the project before the file is left.
         QCOMPARE(LaborData.WorkDaysTotal, 30);
         QCOMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("30"));
         QCOMPARE(SalaryData.MonthlySalary[2], 0.0);
-        QVERIFY(CostData == costBefore);
-        QCOMPARE(WidgetTest::Caption(Form4->Label38), costShown);
+        QVERIFY(CostData == TCostData{});
+        QCOMPARE(WidgetTest::Caption(Form4->Label38), QStringLiteral("-------"));
+        QCOMPARE(WidgetTest::Caption(Form3->Label81), QStringLiteral("-------"));
         QCOMPARE(WidgetTest::Text(Form3->Edit12), QStringLiteral("abc"));
     }
 

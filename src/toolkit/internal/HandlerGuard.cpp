@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/internal/HandlerGuard.h"
 
-#include "numbers/Numbers.h"
+#include "numbers/ErrorText.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/internal/TextConversion.h"
 
@@ -10,13 +10,6 @@
 #include <stdexcept>
 
 namespace Toolkit::Internal {
-
-std::string MessageOf(const std::exception& error)
-{
-    if (const auto* numbers = dynamic_cast<const Numbers::Exception*>(&error))
-        return numbers->Message();
-    return error.what();
-}
 
 const std::exception& UnknownError()
 {
@@ -29,7 +22,7 @@ namespace {
 void WriteToStandardError(const std::exception& error) noexcept
 {
     try {
-        qCritical().noquote() << ToQString(TApplication::WithFullStop(MessageOf(error)));
+        qCritical().noquote() << ToQString(TApplication::WithFullStop(Numbers::MessageOf(error)));
     } catch (...) {
         // Nothing is left to report it with.
     }

@@ -10,10 +10,6 @@
 
 namespace Toolkit::Internal {
 
-// The whole message of an error; the numbers module's errors carry theirs in
-// full, which can hold a NUL (a typed text) where what() ends.
-std::string MessageOf(const std::exception& error);
-
 // Reported for an error that is not a std::exception.
 const std::exception& UnknownError();
 
