@@ -44,18 +44,4 @@ double TotalOf(const std::array<double, 6>& rows)
     return Numbers::StoreDouble(total);
 }
 
-TCostData Calculate(double baseSalaryTotal, std::int32_t workDaysTotal, double powerPrice)
-{
-    TCostData d{};
-    d.PowerPrice = powerPrice;
-    d.ExtraSalary = ExtraSalaryOf(baseSalaryTotal);
-    d.SocialInsurance = SocialInsuranceOf(baseSalaryTotal, d.ExtraSalary);
-    d.PowerCost = PowerCostOf(workDaysTotal, d.PowerPrice);
-    d.Depreciation = WorkstationDepreciation;
-    d.Overhead = OverheadOf(baseSalaryTotal);
-    d.CostTotal = TotalOf({baseSalaryTotal, d.ExtraSalary, d.SocialInsurance, d.PowerCost,
-                           d.Depreciation, d.Overhead});
-    return d;
-}
-
 }  // namespace CostFormulas

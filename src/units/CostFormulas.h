@@ -50,7 +50,4 @@ double PowerCostOf(std::int32_t workDaysTotal, double powerPrice);
 // time in that order in extended precision and rounded to a double once.
 double TotalOf(const std::array<double, 6>& rows);
 
-// The whole record, each field computed in the order the window stores it.
-TCostData Calculate(double baseSalaryTotal, std::int32_t workDaysTotal, double powerPrice);
-
 }  // namespace CostFormulas

@@ -20,16 +20,4 @@ std::int32_t LaborDaysOf(std::int32_t workDays, std::int32_t engineerCount)
     return WrappingProduct(workDays, engineerCount);
 }
 
-TLaborData Calculate(const Rows<std::int32_t>& workDays)
-{
-    TLaborData d{};
-    d.WorkDays = workDays;
-    d.WorkDaysTotal = WrappingSum(d.WorkDays);
-    d.EngineerCount = EngineerCount;
-    for (int row = 1; row <= WorkCount; ++row)
-        d.LaborDays[row] = LaborDaysOf(d.WorkDays[row], d.EngineerCount);
-    d.LaborDaysTotal = WrappingSum(d.LaborDays);
-    return d;
-}
-
 }  // namespace LaborFormulas

@@ -30,8 +30,4 @@ std::int32_t WrappingProduct(std::int32_t a, std::int32_t b);
 // Tpi = ti * Ri.
 std::int32_t LaborDaysOf(std::int32_t workDays, std::int32_t engineerCount);
 
-// The whole record from the nine durations, each field computed in the order
-// the window stores it.
-TLaborData Calculate(const Rows<std::int32_t>& workDays);
-
 }  // namespace LaborFormulas

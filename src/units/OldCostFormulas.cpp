@@ -22,19 +22,4 @@ double SavingsOf(double oldCostTotal, double costTotal)
     return Numbers::StoreDouble(Numbers::Sub(oldCostTotal, costTotal));
 }
 
-TOldCostData Calculate(double baseSalaryTotal, std::int32_t workDaysTotal, double costTotal)
-{
-    TOldCostData d{};
-    d.OldBaseSalary = OldBaseSalaryOf(baseSalaryTotal);
-    d.OldExtraSalary = CostFormulas::ExtraSalaryOf(d.OldBaseSalary);
-    d.OldSocialInsurance = CostFormulas::SocialInsuranceOf(d.OldBaseSalary, d.OldExtraSalary);
-    d.OldPowerCost = OldPowerCostOf(workDaysTotal);
-    d.OldDepreciation = WorkstationDepreciation;
-    d.OldOverhead = CostFormulas::OverheadOf(d.OldBaseSalary);
-    d.OldCostTotal = CostFormulas::TotalOf({d.OldBaseSalary, d.OldExtraSalary, d.OldSocialInsurance,
-                                            d.OldPowerCost, d.OldDepreciation, d.OldOverhead});
-    d.Savings = SavingsOf(d.OldCostTotal, costTotal);
-    return d;
-}
-
 }  // namespace OldCostFormulas

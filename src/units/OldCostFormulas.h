@@ -34,7 +34,4 @@ double OldBaseSalaryOf(double baseSalaryTotal);
 double OldPowerCostOf(std::int32_t workDaysTotal);
 double SavingsOf(double oldCostTotal, double costTotal);
 
-// The whole record, each field computed in the order the window stores it.
-TOldCostData Calculate(double baseSalaryTotal, std::int32_t workDaysTotal, double costTotal);
-
 }  // namespace OldCostFormulas

@@ -10,9 +10,4 @@ double PaybackPeriodOf(double costTotal, double savings)
     return Numbers::StoreDouble(Numbers::Div(costTotal, savings));
 }
 
-TPaybackData Calculate(double costTotal, double savings)
-{
-    return TPaybackData{PaybackPeriodOf(costTotal, savings)};
-}
-
 }  // namespace PaybackFormulas

@@ -13,6 +13,4 @@ namespace PaybackFormulas {
 
 double PaybackPeriodOf(double costTotal, double savings);
 
-TPaybackData Calculate(double costTotal, double savings);
-
 }  // namespace PaybackFormulas

@@ -39,26 +39,4 @@ double BaseSalaryOf(double timePay, double bonus)
     return Numbers::StoreDouble(Numbers::Add(timePay, bonus));
 }
 
-TSalaryData Calculate(const Rows<double>& monthlySalary, const TLaborData& labor)
-{
-    TSalaryData s{};
-    s.MonthlySalary = monthlySalary;
-    s.MonthlySalaryTotal = TotalOf(s.MonthlySalary);
-
-    for (int row = 1; row <= WorkCount; ++row) s.DailyRate[row] = DailyRateOf(s.MonthlySalary[row]);
-    s.DailyRateTotal = TotalOf(s.DailyRate);
-
-    for (int row = 1; row <= WorkCount; ++row)
-        s.TimePay[row] = TimePayOf(labor.LaborDays[row], s.DailyRate[row]);
-    s.TimePayTotal = TotalOf(s.TimePay);
-
-    for (int row = 1; row <= WorkCount; ++row) s.Bonus[row] = BonusOf(s.TimePay[row]);
-    s.BonusTotal = TotalOf(s.Bonus);
-
-    for (int row = 1; row <= WorkCount; ++row)
-        s.BaseSalary[row] = BaseSalaryOf(s.TimePay[row], s.Bonus[row]);
-    s.BaseSalaryTotal = TotalOf(s.BaseSalary);
-    return s;
-}
-
 }  // namespace SalaryFormulas

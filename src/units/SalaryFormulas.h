@@ -40,8 +40,4 @@ double TimePayOf(std::int32_t laborDays, double dailyRate);
 double BonusOf(double timePay);
 double BaseSalaryOf(double timePay, double bonus);
 
-// The whole record from the stored monthly salaries and Section 1's labor
-// intensities, column after column in the order the window stores them.
-TSalaryData Calculate(const Rows<double>& monthlySalary, const TLaborData& labor);
-
 }  // namespace SalaryFormulas

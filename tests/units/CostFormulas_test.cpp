@@ -23,35 +23,6 @@ namespace {
 using namespace CostFormulas;
 using CostFormulasTest = FormulasTest;
 
-TEST_F(CostFormulasTest, CalculateFillsTheRecordInTableOrder)
-{
-    struct Case {
-        const char* name;
-        double baseSalary;
-        std::int32_t workDays;
-        double price;
-        TCostData expected;  // in the record's field order
-    };
-    const Case cases[] = {
-        {"the worked example", 1000, 30, 3.4, {200, 312, 204, 2500, 1100, 5316, 3.4}},
-        {"nothing computed before", 0, 0, 7, {0, 0, 0, 2500, 0, 2500, 7}},
-        // The shown rows 1, 0, 0, 0, 2500 and 1 add up to 2502; the total is
-        // rounded from its own value.
-        {"small rows", 1, 0, 0, {0.2, 0.312, 0, 2500, 1.1, 2502.612, 0}},
-        {"a power cost on the tie 2.5", 0, 1, 1.25, {0, 0, 2.5, 2500, 0, 2502.5, 1.25}},
-        {"a power cost on the tie 3.5", 0, 1, 1.75, {0, 0, 3.5, 2500, 0, 2503.5, 1.75}},
-        {"negative values pass through",
-         -1000,
-         -30,
-         3.4,
-         {-200, -312, -204, 2500, -1100, -316, 3.4}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Calculate(c.baseSalary, c.workDays, c.price), c.expected);
-    }
-}
-
 // 0.2, 0.26 and 1.1 are the nearest extended values: with the doubles 0.2,
 // 0.26 and 1.1 these would end one bit higher.
 TEST_F(CostFormulasTest, SharesAreExtendedConstants)

@@ -15,33 +15,6 @@ constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 
 using LaborFormulasTest = FormulasTest;
 
-TEST_F(LaborFormulasTest, CalculateFillsTheWholeRecord)
-{
-    struct Case {
-        const char* name;
-        Rows<std::int32_t> workDays;
-        std::int32_t total;
-    };
-    const Case cases[] = {
-        {"the worked example", {{5, 10, 7, 3, 8, 20, 6, 4, 3}}, 66},
-        {"zero and negative durations", {{-2, 0, 0, 0, 0, 0, 0, 0, 0}}, -2},
-        {"one past the largest wraps to the smallest", {{Max, 1, 0, 0, 0, 0, 0, 0, 0}}, Min},
-        {"nine of the largest, modulo 2^32",
-         {{Max, Max, Max, Max, Max, Max, Max, Max, Max}},
-         2147483639},
-        {"below the smallest wraps to the top", {{Min, -1, 0, 0, 0, 0, 0, 0, 0}}, Max},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TLaborData d = LaborFormulas::Calculate(c.workDays);
-        EXPECT_EQ(d.WorkDays, c.workDays);
-        EXPECT_EQ(d.WorkDaysTotal, c.total);
-        EXPECT_EQ(d.EngineerCount, 1);
-        EXPECT_EQ(d.LaborDays, c.workDays);  // one engineer: Tpi = ti
-        EXPECT_EQ(d.LaborDaysTotal, c.total);
-    }
-}
-
 TEST_F(LaborFormulasTest, ProductsKeepTheLow32Bits)
 {
     struct Case {

@@ -24,32 +24,6 @@ namespace {
 using namespace OldCostFormulas;
 using OldCostFormulasTest = FormulasTest;
 
-TEST_F(OldCostFormulasTest, CalculateFillsTheRecordInTableOrder)
-{
-    struct Case {
-        const char* name;
-        double baseSalary;
-        std::int32_t workDays;
-        double costTotal;
-        TOldCostData expected;  // in the record's field order: savings before the total
-    };
-    const Case cases[] = {
-        {"the worked example",
-         1000,
-         30,
-         5316,
-         {2000, 400, 624, 94.08, 1500, 2200, 1502.08, 6818.08}},
-        {"nothing computed before", 0, 0, 0, {0, 0, 0, 0, 1500, 0, 1500, 1500}},
-        {"only the development cost computed", 0, 0, 2500, {0, 0, 0, 0, 1500, 0, -1000, 1500}},
-        // The power cost is the same whatever price the development cost used.
-        {"thirty days, no salary", 0, 30, 0, {0, 0, 0, 94.08, 1500, 0, 1594.08, 1594.08}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Calculate(c.baseSalary, c.workDays, c.costTotal), c.expected);
-    }
-}
-
 TEST_F(OldCostFormulasTest, PowerCostFromTheMachineHoursAtAFixedPrice)
 {
     EXPECT_EQ(OldPowerCostOf(-30), -94.08);

@@ -24,9 +24,8 @@ TEST_F(PaybackFormulasTest, ThePeriodIsOneDivision)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TPaybackData d = PaybackFormulas::Calculate(c.costTotal, c.savings);
-        EXPECT_EQ(d.PaybackPeriod, PaybackFormulas::PaybackPeriodOf(c.costTotal, c.savings));
-        EXPECT_EQ(Numbers::FormatReal(d.PaybackPeriod, U'.'), c.shown);
+        const double period = PaybackFormulas::PaybackPeriodOf(c.costTotal, c.savings);
+        EXPECT_EQ(Numbers::FormatReal(period, U'.'), c.shown);
     }
     // A quotient below the normal range is stored as a subnormal, no fault.
     EXPECT_EQ(PaybackFormulas::PaybackPeriodOf(0x1p-1000, 0x1p50), 0x1p-1050);

@@ -56,31 +56,6 @@ TEST_F(SalaryFormulasTest, TotalsAddTheStoredValuesInExtendedPrecision)
     EXPECT_EQ(TotalOf(rates), 0x1.3f65ba2e8ba2ep+14);
 }
 
-TEST_F(SalaryFormulasTest, CalculateGoesColumnByColumn)
-{
-    TLaborData labor{};
-    labor.LaborDays = {{10, 1, 0, 0, 0, 0, 0, 0, 0}};
-    labor.LaborDaysTotal = 11;
-    const TSalaryData s = Calculate({{1100, 110, 55, 0, 0, 0, 0, 0, 0}}, labor);
-
-    EXPECT_EQ(s.MonthlySalary, (Rows<double>{{1100, 110, 55, 0, 0, 0, 0, 0, 0}}));
-    EXPECT_EQ(s.MonthlySalaryTotal, 1265);
-    EXPECT_EQ(s.DailyRate, (Rows<double>{{50, 5, 2.5, 0, 0, 0, 0, 0, 0}}));
-    EXPECT_EQ(s.DailyRateTotal, 57.5);
-    EXPECT_EQ(s.TimePay, (Rows<double>{{500, 5, 0, 0, 0, 0, 0, 0, 0}}));
-    EXPECT_EQ(s.TimePayTotal, 505);
-    EXPECT_EQ(s.Bonus, (Rows<double>{{150, 1.5, 0, 0, 0, 0, 0, 0, 0}}));
-    EXPECT_EQ(s.BonusTotal, 151.5);
-    EXPECT_EQ(s.BaseSalary, (Rows<double>{{650, 6.5, 0, 0, 0, 0, 0, 0, 0}}));
-    EXPECT_EQ(s.BaseSalaryTotal, 656.5);
-
-    // Without Section 1 every labor value is zero, and so is all that follows.
-    const TSalaryData none = Calculate({{1100, 2200, 0, 0, 0, 0, 0, 0, 0}}, TLaborData{});
-    EXPECT_EQ(none.DailyRateTotal, 150);
-    EXPECT_EQ(none.TimePay, Rows<double>{});
-    EXPECT_EQ(none.BaseSalaryTotal, 0);
-}
-
 TEST_F(SalaryFormulasTest, FaultsAtTheStepThatStores)
 {
     ExpectFaults({
