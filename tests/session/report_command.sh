@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program itself asked for a report from the command line, with no
 # display at all: status 0 and the file written; status 1 with the error
-# box's text on standard error and nothing else; status 2 and the usage when
-# the report lacks its data file.
+# box's text on standard error and nothing else (a section that fails still
+# gets its report); status 2 and the usage when the report lacks its data file.
 set -u
 program=$1
 work=$(mktemp -d)
@@ -46,6 +46,9 @@ run --report "$work/r.pdf" "$work/abc.veltrano"
 [ $? = 1 ] || fail "bad field: status not 1"
 expected="Раздел «2. Расчет основной ЗП»: 'abc' is not a valid floating point value."
 [ "$(cat "$work/err")" = "$expected" ] || fail "bad field: standard error: $(cat "$work/err")"
+# The report is written all the same and says where the calculation stopped.
+pdftotext -raw -enc UTF-8 "$work/r.pdf" - | tr '\n' ' ' | grep -q "расчет остановлен ошибкой" ||
+    fail "bad field: the report does not say the calculation stopped"
 
 for arguments in "--report" "--report $work/r.pdf" "--report $work/r.pdf a.veltrano b.veltrano"; do
     # shellcheck disable=SC2086
