@@ -106,27 +106,14 @@ const Toolkit::TFormLayout<TForm4> Layout{
 
 using Form = TForm4;
 using LabelMember = Toolkit::TLabel* Form::*;
-
-// The seven rows: number, cost item and sum.
-constexpr std::array<LabelMember, 7> RowNumbers = {&Form::Label6, &Form::Label7,  &Form::Label8,
-                                                   &Form::Label9, &Form::Label10, &Form::Label11,
-                                                   &Form::Label12};
-constexpr std::array<LabelMember, 7> CostItems = {&Form::Label16, &Form::Label17, &Form::Label18,
-                                                  &Form::Label19, &Form::Label20, &Form::Label21,
-                                                  &Form::Label22};
-constexpr std::array<LabelMember, 7> Sums = {&Form::Label32, &Form::Label33, &Form::Label34,
-                                             &Form::Label35, &Form::Label36, &Form::Label37,
-                                             &Form::Label38};
+using CostTable = TCostTable<Form>;
+constexpr auto& Sums = CostTable::Sums;
 
 std::vector<Sections::TSection<Form>::Table> CostTables()
 {
     Sections::TSection<Form>::Table price;
     price.Rows = {{&Form::Label4, &Form::Edit1}};
-    Sections::TSection<Form>::Table costs;
-    costs.Headings = {&Form::Label1, &Form::Label2, &Form::Label3};
-    costs.HeadingColumns = 2;
-    for (std::size_t i = 0; i < Sums.size(); ++i)
-        costs.Rows.push_back({RowNumbers[i], CostItems[i], Sums[i]});
+    const Sections::TSection<Form>::Table costs = CostTable::Table();
     return {price, costs};
 }
 
@@ -140,8 +127,8 @@ std::vector<Sections::ChartLayout> CostCharts()
         [] { return CostData.Depreciation; },      [] { return CostData.Overhead; },
     };
     for (std::size_t i = 0; i < 6; ++i) {
-        chart.Bars.push_back(
-            {CostSection().CaptionOf(CostItems[i]), 3, CostSection().ResultOf(Sums[i]), values[i]});
+        chart.Bars.push_back({CostSection().CaptionOf(CostTable::Items[i]), 3,
+                              CostSection().ResultOf(Sums[i]), values[i]});
     }
     return {chart};
 }

@@ -138,24 +138,12 @@ const Toolkit::TFormLayout<TForm5> Layout{
 
 using Form = TForm5;
 using LabelMember = Toolkit::TLabel* Form::*;
-
-constexpr std::array<LabelMember, 7> RowNumbers = {&Form::Label6, &Form::Label7,  &Form::Label8,
-                                                   &Form::Label9, &Form::Label10, &Form::Label11,
-                                                   &Form::Label12};
-constexpr std::array<LabelMember, 7> CostItems = {&Form::Label16, &Form::Label17, &Form::Label18,
-                                                  &Form::Label19, &Form::Label20, &Form::Label21,
-                                                  &Form::Label22};
-constexpr std::array<LabelMember, 7> Sums = {&Form::Label32, &Form::Label33, &Form::Label34,
-                                             &Form::Label35, &Form::Label36, &Form::Label37,
-                                             &Form::Label38};
+using CostTable = TCostTable<Form>;
+constexpr auto& Sums = CostTable::Sums;
 
 std::vector<Sections::TSection<Form>::Table> OldCostTables()
 {
-    Sections::TSection<Form>::Table costs;
-    costs.Headings = {&Form::Label1, &Form::Label2, &Form::Label3};
-    costs.HeadingColumns = 2;
-    for (std::size_t i = 0; i < Sums.size(); ++i)
-        costs.Rows.push_back({RowNumbers[i], CostItems[i], Sums[i]});
+    const Sections::TSection<Form>::Table costs = CostTable::Table();
     Sections::TSection<Form>::Table savings;
     savings.Rows = {{&Form::Label4, &Form::Label5}};
     return {costs, savings};
