@@ -3,6 +3,7 @@
 // intensities, a rejected field's partial effects, and the window's keys.
 #include "support/WidgetTest.h"
 
+#include "units/Project.h"
 #include "units/Unit2.h"
 #include "units/UnitCommon.h"
 
@@ -102,17 +103,9 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), Form2->Edit1);
     }
 
-    void init()
-    {
-        LaborData = {};
-        TypeEntries({});
-        for (Toolkit::TLabel* label :
-             {Form2->Label26, Form2->Label28, Form2->Label29, Form2->Label30, Form2->Label31,
-              Form2->Label32, Form2->Label33, Form2->Label34, Form2->Label35, Form2->Label36,
-              Form2->Label37}) {
-            label->SetCaption(Placeholder);
-        }
-    }
+    // Each test starts from the project as at start: empty fields,
+    // placeholders, a zero record.
+    void init() { Project::Current().Reset(); }
 
     void windowLayout()
     {

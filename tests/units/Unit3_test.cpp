@@ -2,6 +2,7 @@
 // The base-salary window on real widgets: its layout and panel, the
 // calculation as a user runs it, and what a rejected field or a fault leaves.
 #include "Exact.h"
+#include "units/Project.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
 #include "units/UnitCommon.h"
@@ -129,8 +130,7 @@ private slots:
 
     void init()
     {
-        SalaryData = {};
-        LaborData = {};
+        Project::Current().Reset();
         Numbers::SetDecimalSeparator(U',');
         form = new TForm3();
         Form3 = form;

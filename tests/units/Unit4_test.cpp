@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The development-cost window on real widgets: the price typed into its field,
 // the button clicked, the captions read back, the error box caught.
+#include "units/Project.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
 #include "units/Unit4.h"
@@ -67,24 +68,12 @@ private slots:
 
     void init()
     {
-        LaborData = {};
-        SalaryData = {};
-        CostData = {};
+        Project::Current().Reset();
         QVERIFY(WidgetTest::ShowAndActivate(Form4));
     }
 
-    void cleanup()
-    {
-        Form4->close();
-        // Back to the window as the program creates it, for the next test.
-        for (Toolkit::TLabel* label :
-             {Form4->Label32, Form4->Label33, Form4->Label34, Form4->Label35, Form4->Label36,
-              Form4->Label37, Form4->Label38})
-            label->SetCaption(Placeholder);
-        Form4->Edit1->SetText("");
-    }
+    void cleanup() { Form4->close(); }
 
-    // Runs first, on the window exactly as created.
     void startsWithPlaceholdersAndAnEmptyPrice()
     {
         QCOMPARE(ValueCaptions(), Placeholders);

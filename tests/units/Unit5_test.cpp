@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The old-software cost and savings window on real widgets: the earlier
 // sections' records set, the button clicked, the captions read back.
+#include "units/Project.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
 #include "units/Unit4.h"
@@ -63,24 +64,12 @@ private slots:
 
     void init()
     {
-        LaborData = {};
-        SalaryData = {};
-        CostData = {};
-        OldCostData = {};
+        Project::Current().Reset();
         QVERIFY(WidgetTest::ShowAndActivate(Form5));
     }
 
-    void cleanup()
-    {
-        Form5->close();
-        for (Toolkit::TLabel* label : {Form5->Label32, Form5->Label33, Form5->Label34,
-                                       Form5->Label35, Form5->Label36, Form5->Label37})
-            label->SetCaption(Placeholder);
-        Form5->Label38->SetCaption("------------");
-        Form5->Label5->SetCaption("");
-    }
+    void cleanup() { Form5->close(); }
 
-    // Runs first, on the window exactly as created.
     void startsWithPlaceholders()
     {
         QCOMPARE(ValueCaptions(), Placeholders);

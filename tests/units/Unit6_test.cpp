@@ -2,6 +2,7 @@
 // The payback window on real widgets: opened modally as the chooser opens it,
 // the period read back, the faults of its division caught in the error box
 // before the window appears.
+#include "units/Project.h"
 #include "units/Unit4.h"
 #include "units/Unit5.h"
 #include "units/Unit6.h"
@@ -63,16 +64,10 @@ private slots:
         Toolkit::Application->CreateForm(Form6);
     }
 
-    void init()
-    {
-        CostData = {};
-        OldCostData = {};
-        PaybackData = {};
-        Form6->Label2->SetCaption("");
-    }
+    void init() { Project::Current().Reset(); }
 
-    // Runs first: nothing has calculated, so 0 / 0 is reported before the
-    // window appears, and it then opens with an empty period.
+    // Nothing has calculated, so 0 / 0 is reported before the window
+    // appears, and it then opens with an empty period.
     void firstOpeningBeforeAnyCalculation()
     {
         const FaultyOpening opening = OpenExpectingAFault();
