@@ -2,6 +2,7 @@
 // The five sections one after the other, as a user works through them: each
 // window opened modally, its fields typed, its button clicked, and the next
 // section reading what the earlier ones stored.
+#include "units/Project.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
 #include "units/Unit4.h"
@@ -84,7 +85,9 @@ private slots:
         WidgetTest::CreateSectionWindows();
     }
 
-    // Runs first, straight after start-up.
+    // Each test starts as the program does.
+    void init() { Project::Current().Reset(); }
+
     void paybackBeforeAnySectionHasCalculated()
     {
         QString shown = QStringLiteral("<not opened>");
@@ -95,7 +98,37 @@ private slots:
         QCOMPARE(shown, QString());
     }
 
-    void wholeChainWithTheWorkedExample()
+    void wholeChainWithTheWorkedExample() { WorkThroughTheExample(); }
+
+    // A section calculated again changes only its own window and record; the
+    // later ones use it when they calculate again.
+    void laterSectionsReadTheRecordsWhenTheyCalculate()
+    {
+        WorkThroughTheExample();
+        QVERIFY(InSection(Form2, [] {
+            Retype(Form2->Edit2, "0");
+            Click(Form2->Button1);
+        }));
+        QCOMPARE(LaborData.WorkDaysTotal, 10);
+
+        QVERIFY(InSection(Form4, [] {
+            QCOMPARE(CostCaptions(),
+                     (QStringList{"1000", "200", "312", "204", "2500", "1100", "5316"}));
+            Click(Form4->Button1);
+            // 80 machine hours: 20 kWh at 3.4.
+            QCOMPARE(CostCaptions(),
+                     (QStringList{"1000", "200", "312", "68", "2500", "1100", "5180"}));
+        }));
+
+        // Section 4 not pressed again: the savings are still 1502.08.
+        QVERIFY(InSection(
+            Form6, [] { QCOMPARE(Caption(Form6->Label2), QStringLiteral("3,4485513421389")); }));
+        QCOMPARE(Exact(OldCostData.Savings), Exact(1502.08));
+    }
+
+private:
+    // The worked example through the five windows, each opened in turn.
+    static void WorkThroughTheExample()
     {
         QVERIFY(InSection(Form2, [] {
             CalculateLaborIntensity();
@@ -126,31 +159,6 @@ private slots:
         QVERIFY(InSection(
             Form6, [] { QCOMPARE(Caption(Form6->Label2), QStringLiteral("3,53909245845761")); }));
         QCOMPARE(Exact(PaybackData.PaybackPeriod), Exact(5316.0 / 1502.08));
-    }
-
-    // Runs after the chain: a section calculated again changes only its own
-    // window and record; the later ones use it when they calculate again.
-    void laterSectionsReadTheRecordsWhenTheyCalculate()
-    {
-        QVERIFY(InSection(Form2, [] {
-            Retype(Form2->Edit2, "0");
-            Click(Form2->Button1);
-        }));
-        QCOMPARE(LaborData.WorkDaysTotal, 10);
-
-        QVERIFY(InSection(Form4, [] {
-            QCOMPARE(CostCaptions(),
-                     (QStringList{"1000", "200", "312", "204", "2500", "1100", "5316"}));
-            Click(Form4->Button1);
-            // 80 machine hours: 20 kWh at 3.4.
-            QCOMPARE(CostCaptions(),
-                     (QStringList{"1000", "200", "312", "68", "2500", "1100", "5180"}));
-        }));
-
-        // Section 4 not pressed again: the savings are still 1502.08.
-        QVERIFY(InSection(
-            Form6, [] { QCOMPARE(Caption(Form6->Label2), QStringLiteral("3,4485513421389")); }));
-        QCOMPARE(Exact(OldCostData.Savings), Exact(1502.08));
     }
 };
 
