@@ -32,7 +32,7 @@ struct TApplication::Impl {
     std::unique_ptr<Internal::FontMeasuresCache> fontMeasures;
     std::unique_ptr<QTranslator> translator;
     std::string title;
-    std::vector<TForm*> forms;
+    std::vector<std::unique_ptr<TForm>> forms;  // in creation order
     bool controlsOnFirstUse = false;
 };
 
@@ -60,8 +60,7 @@ TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl
 // The windows go first, while their labels can still reach the measures.
 TApplication::~TApplication()
 {
-    for (auto form = impl_->forms.rbegin(); form != impl_->forms.rend(); ++form) delete *form;
-    impl_->forms.clear();
+    while (!impl_->forms.empty()) impl_->forms.pop_back();
     if (impl_->translator) QCoreApplication::removeTranslator(impl_->translator.get());
     impl_->translator.reset();
     if (Application == this) Application = nullptr;
@@ -79,14 +78,14 @@ Internal::FontMeasuresCache& TApplication::MeasuresCache()
     return *impl_->fontMeasures;
 }
 
-void TApplication::AddForm(TForm* form)
+void TApplication::AddForm(std::unique_ptr<TForm> form)
 {
-    impl_->forms.push_back(form);
+    impl_->forms.push_back(std::move(form));
 }
 
 TForm* TApplication::MainForm() const
 {
-    return impl_->forms.empty() ? nullptr : impl_->forms.front();
+    return impl_->forms.empty() ? nullptr : impl_->forms.front().get();
 }
 
 void TApplication::SetControlsBuiltOnFirstUse(bool onFirstUse)

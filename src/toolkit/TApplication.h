@@ -29,8 +29,9 @@ public:
     template <class F>
     void CreateForm(F*& reference)
     {
-        reference = new F();
-        AddForm(reference);
+        auto form = std::make_unique<F>();
+        reference = form.get();
+        AddForm(std::move(form));
     }
 
     TForm* MainForm() const;
@@ -65,7 +66,7 @@ public:
     Internal::FontMeasuresCache& MeasuresCache();
 
 private:
-    void AddForm(TForm* form);
+    void AddForm(std::unique_ptr<TForm> form);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
