@@ -2,6 +2,7 @@
 // The bits of the extended format: reading a value's fields, building values
 // from them, the canonical encodings and the hex form.
 #include "numbers/ExtendedBits.h"
+#include "numbers/SoftExtended.h"
 
 #include <gtest/gtest.h>
 

@@ -510,9 +510,10 @@ TEST(SoftExtended, ThroughLongDoubleAndTheBitsTypeUnchanged)
           "8000:0000000000000000", "ffff:8000000000000000"}) {
         const SoftExtended x = X(bits);
         EXPECT_EQ(Hex(SoftExtended(static_cast<long double>(x))), bits);
-        EXPECT_EQ(Hex(Numbers::ExtendedBits::Of(x).Soft()), bits);
-        EXPECT_EQ(Numbers::ExtendedBits::Of(x),
-                  Numbers::ExtendedBits(x.SignExponent(), x.Significand()));
+        // The module's type on either path: the x87's long double or this one.
+        const auto b = Numbers::ExtendedBits::Of(static_cast<Numbers::Extended>(x));
+        EXPECT_EQ(Hex(SoftExtended::FromBits(b.SignExponent(), b.Significand())), bits);
+        EXPECT_EQ(b, Numbers::ExtendedBits(x.SignExponent(), x.Significand()));
     }
     EXPECT_EQ(static_cast<long double>(SoftExtended(3)), 3.0L);
     EXPECT_EQ(static_cast<long double>(X("3fbf:8000000000000000")), 0x1p-64L);

@@ -9,6 +9,7 @@
 #endif
 
 #include "numbers/ExtendedBits.h"
+#include "numbers/ExtendedFormat.h"
 
 #include <cstdint>
 #include <cstring>
@@ -16,13 +17,13 @@
 namespace Numbers::X87 {
 
 // Status-word exception flags (the same bits as the control-word masks).
-inline constexpr std::uint16_t Invalid = 0x01;
-inline constexpr std::uint16_t Denormal = 0x02;
-inline constexpr std::uint16_t ZeroDivide = 0x04;
-inline constexpr std::uint16_t Overflow = 0x08;
-inline constexpr std::uint16_t Underflow = 0x10;
-inline constexpr std::uint16_t Inexact = 0x20;
-inline constexpr std::uint16_t AllExceptions = 0x3F;
+inline constexpr std::uint16_t Invalid = ExtendedFormat::Invalid;
+inline constexpr std::uint16_t Denormal = ExtendedFormat::Denormal;
+inline constexpr std::uint16_t ZeroDivide = ExtendedFormat::ZeroDivide;
+inline constexpr std::uint16_t Overflow = ExtendedFormat::Overflow;
+inline constexpr std::uint16_t Underflow = ExtendedFormat::Underflow;
+inline constexpr std::uint16_t Inexact = ExtendedFormat::Inexact;
+inline constexpr std::uint16_t AllExceptions = ExtendedFormat::AllFlags;
 
 // Every exception masked, 64-bit significand, round to nearest (ties to even).
 inline constexpr std::uint16_t ProgramControlWord = 0x037F;
