@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -29,10 +30,10 @@ std::string BitsOf(Numbers::Extended x)
 TEST(ExactScaling, AgreesWithTheX87WhereThePowerIsExact)
 {
     Numbers::ResetFloatEnvironment();
-    static const long double powers[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
-                                           1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-                                           1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
-                                           1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    // 10^n by n multiplications by 10, each exact up to 10^27; no long
+    // double literal, which is a double on some processors.
+    Numbers::Extended powers[28] = {1};
+    for (int n = 1; n < 28; ++n) powers[n] = Numbers::HeldArithmetic::Mul(powers[n - 1], 10);
     std::mt19937_64 random(99);
     for (int i = 0; i < 50000; ++i) {
         const std::uint64_t m = random() >> (random() % 64);
@@ -40,7 +41,8 @@ TEST(ExactScaling, AgreesWithTheX87WhereThePowerIsExact)
         const int e = static_cast<int>(random() % 201) - 100;
         const int n = static_cast<int>(random() % 55) - 27;
         // One multiplication or division, rounded once, as the module does it.
-        const Numbers::Extended x = std::ldexp(static_cast<long double>(m), e);  // exact
+        const int lead = std::countl_zero(m);
+        const Numbers::Extended x = ExtendedBits::Normal(m << lead, e - lead).Value();  // exact
         const Numbers::Extended p = powers[n < 0 ? -n : n];
         const Numbers::Extended expected =
             n >= 0 ? Numbers::HeldArithmetic::Mul(x, p) : Numbers::HeldArithmetic::Div(x, p);

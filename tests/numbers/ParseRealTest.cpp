@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ParseReal: the syntax, the value bit for bit, the message, and the
 // floating-point environment around it.
+#include "ExtendedLiteral.h"
 #include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
 
@@ -287,6 +288,8 @@ TEST_F(ParseRealTest, RestoresTheEnvironment)
 // the exact products far from 1, the subnormals and the overflow edge.
 TEST_F(ParseRealTest, AgreesWithStrtoldForNineteenDigits)
 {
+    if (!ExtendedLiterals::LongDoubleHoldsTheFormat)
+        GTEST_SKIP() << "long double here does not hold the extended format";
     std::mt19937_64 random(12345);
     int checked = 0;
     for (int i = 0; i < 20000; ++i) {

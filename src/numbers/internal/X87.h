@@ -57,16 +57,25 @@ inline void ClearExceptions()
     asm volatile("fnclex");
 }
 
+// The SSE unit's register, where the processor surely has one: on x86-64,
+// and on i386 when the build is for SSE (Debian's i686 baseline has none: the
+// instructions would fault). Without it, it reads as the program's.
 inline std::uint32_t Mxcsr()
 {
+#if defined(__x86_64__) || defined(__SSE__)
     std::uint32_t value;
     asm volatile("stmxcsr %0" : "=m"(value));
     return value;
+#else
+    return ProgramMxcsr;
+#endif
 }
 
-inline void SetMxcsr(std::uint32_t value)
+inline void SetMxcsr([[maybe_unused]] std::uint32_t value)
 {
+#if defined(__x86_64__) || defined(__SSE__)
     asm volatile("ldmxcsr %0" : : "m"(value));
+#endif
 }
 
 // Sets the exception flags to exactly `flags`, leaving the rest of the
