@@ -5,12 +5,14 @@
 #include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
 #include "numbers/internal/HeldArithmetic.h"
+#include "numbers/internal/PowersOfTen.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -116,6 +118,39 @@ TEST(ExactScaling, ComparisonsWithPowersOfTen)
     for (const Case& c : cases)
         EXPECT_EQ(CompareWithPowerOfTen(c.m, c.e, c.j), c.sign)
             << c.m << " * 2^" << c.e << " vs 10^" << c.j;
+}
+
+// The powers of ten the module holds exactly, against 10^n made by n exact
+// multiplications by 10.
+TEST(ExactScaling, TheExactPowersOfTenAreExact)
+{
+    Numbers::Extended power = 1;
+    for (int n = 0; n <= Numbers::LargestExactPowerOfTen; ++n) {
+        EXPECT_EQ(BitsOf(Numbers::ExactPowersOfTen[n]), BitsOf(power)) << "10^" << n;
+        power = Numbers::HeldArithmetic::Mul(power, 10);
+    }
+}
+
+// A call that breaks a stated precondition stops the program, naming the
+// condition, instead of shifting by the width of a word or reading past a
+// table.
+TEST(ExactScalingDeathTest, BrokenPreconditionsStopTheProgram)
+{
+    // Threadsafe, unless the run asks for a style (qemu-user asks for "fast").
+    if (std::getenv("GTEST_DEATH_TEST_STYLE") == nullptr)
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    using Numbers::Exact::RoundToSignificand;
+    using Numbers::Exact::ScaleByExactPowerOfTen;
+    Numbers::Extended out = 0;
+    EXPECT_DEATH(ScaleByExactPowerOfTen(0, 0, 1), "precondition failed: m != 0");
+    EXPECT_DEATH(ScaleByExactPowerOfTen(1, 0, 28), "precondition failed: n >= ");
+    EXPECT_DEATH(ScaleByExactPowerOfTen(1, 0, -28), "precondition failed: n >= ");
+    EXPECT_DEATH(RoundToSignificand(0, false, 0), "precondition failed: q != 0");
+    EXPECT_DEATH(RoundToSignificand(1, true, 0), "precondition failed: !sticky");
+    EXPECT_DEATH(ScaleByPowerOfTen(0, 0, 30, out), "precondition failed: m != 0");
+    EXPECT_DEATH(CompareWithPowerOfTen(0, 0, 30), "precondition failed: m != 0");
+    EXPECT_DEATH(Numbers::Exact::CompareNormalisedWithPowerOfTen(1, 0, 1),
+                 "precondition failed: \\(m >> 63\\) != 0");
 }
 
 }  // namespace
