@@ -14,6 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 arch="${1:-}"
+cpu=""
 case "$arch" in
   arm64) triplet=aarch64-linux-gnu processor=aarch64 qemu=aarch64 ;;
   armhf) triplet=arm-linux-gnueabihf processor=armv7l qemu=arm ;;
@@ -21,7 +22,10 @@ case "$arch" in
   i386) triplet=i686-linux-gnu processor=i686 qemu=i386 ;;
   ppc64el) triplet=powerpc64le-linux-gnu processor=ppc64le qemu=ppc64le ;;
   s390x) triplet=s390x-linux-gnu processor=s390x qemu=s390x ;;
-  mips64el) triplet=mips64el-linux-gnuabi64 processor=mips64 qemu=mips64el ;;
+  # qemu 7.2's default mips64el model (5KEf) keeps neither the rounding mode
+  # nor the flags of the floating-point status register; Debian's baseline is
+  # MIPS64r2.
+  mips64el) triplet=mips64el-linux-gnuabi64 processor=mips64 qemu=mips64el cpu=MIPS64R2-generic ;;
   mipsel) triplet=mipsel-linux-gnu processor=mips qemu=mipsel ;;
   riscv64) triplet=riscv64-linux-gnu processor=riscv64 qemu=riscv64 ;;
   *)
@@ -39,7 +43,7 @@ bash scripts/install-deps.sh --packages build-essential cmake ninja-build "g++-$
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/debian-cross.cmake" \
   -DVELTRANO_CROSS_TRIPLET="$triplet" -DVELTRANO_CROSS_PROCESSOR="$processor" \
-  -DVELTRANO_CROSS_QEMU="$qemu" \
+  -DVELTRANO_CROSS_QEMU="$qemu" -DVELTRANO_CROSS_QEMU_CPU="$cpu" \
   -DVELTRANO_NUMBERS_ONLY=ON -DVELTRANO_BUILD_TESTS=ON -DVELTRANO_WERROR="${VELTRANO_WERROR:-OFF}" \
   -DVELTRANO_SOFT_EXTENDED="${VELTRANO_SOFT_EXTENDED:-OFF}"
 jobs="${VELTRANO_JOBS:-$(nproc)}"

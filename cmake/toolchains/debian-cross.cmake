@@ -5,9 +5,11 @@
 # architecture name:
 #   -DVELTRANO_CROSS_TRIPLET=arm-linux-gnueabihf -DVELTRANO_CROSS_PROCESSOR=armv7l
 #   -DVELTRANO_CROSS_QEMU=arm
+# and, where qemu's default processor model falls short of the architecture's
+# baseline, the model to emulate: -DVELTRANO_CROSS_QEMU_CPU=MIPS64R2-generic.
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VELTRANO_CROSS_TRIPLET VELTRANO_CROSS_PROCESSOR
-                                         VELTRANO_CROSS_QEMU)
-foreach(variable IN LISTS CMAKE_TRY_COMPILE_PLATFORM_VARIABLES)
+                                         VELTRANO_CROSS_QEMU VELTRANO_CROSS_QEMU_CPU)
+foreach(variable IN ITEMS VELTRANO_CROSS_TRIPLET VELTRANO_CROSS_PROCESSOR VELTRANO_CROSS_QEMU)
   if(NOT ${variable})
     message(FATAL_ERROR "debian-cross.cmake needs -D${variable}=...")
   endif()
@@ -31,3 +33,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # it) is listed: LD_LIBRARY_PATH is searched before the cache.
 find_program(VELTRANO_QEMU qemu-${VELTRANO_CROSS_QEMU} REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VELTRANO_QEMU} -L ${sysroot} -E LD_LIBRARY_PATH=${sysroot}/lib)
+if(VELTRANO_CROSS_QEMU_CPU)
+  list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -cpu ${VELTRANO_CROSS_QEMU_CPU})
+endif()

@@ -61,9 +61,11 @@ public:
     // The conversions a value of the formulas takes, as the x87 loads them:
     // exactly from the integers and from double. From long double, the
     // nearest value, ties to even, so that a constant written as 0.2L has
-    // the same bits on every processor whatever its long double is (a
-    // decimal constant never lies halfway between two 64-bit values, so
-    // rounding it first to a wider long double changes nothing).
+    // the same bits wherever long double is at least as precise as the
+    // format (the x87's, a quad, a double-double below 2^1024): a decimal
+    // constant never lies halfway between two 64-bit values, so rounding it
+    // first to the wider long double changes nothing. Where long double is a
+    // double (32-bit ARM and MIPS), 0.2L is the double nearest 0.2 already.
     template <std::integral T>
     requires(!std::same_as<T, bool>) constexpr SoftExtended(T n)
         : SoftExtended(std::is_signed_v<T> ? FromInt64(static_cast<std::int64_t>(n))

@@ -18,7 +18,7 @@ using namespace ExtendedLiterals;
 using Numbers::ExtendedBits;
 
 // The sign of a value, whichever type holds the format: -0 has it.
-bool Negative(long double x)
+[[maybe_unused]] bool Negative(long double x)
 {
     return std::signbit(x);
 }

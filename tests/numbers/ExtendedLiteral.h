@@ -8,9 +8,9 @@
 #include "numbers/ExtendedBits.h"
 
 #include <bit>
+#include <cfloat>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -19,10 +19,10 @@ namespace ExtendedLiterals {
 // Whether long double holds every value of the format: the x87's own, a quad;
 // not a double (32-bit ARM and MIPS) nor a double-double (ppc64el), whose
 // exponents end near 2^1024. The tests that compare with the C library's
-// long double functions hold only there.
-inline constexpr bool LongDoubleHoldsTheFormat =
-    std::numeric_limits<long double>::digits >= 64 &&
-    std::numeric_limits<long double>::max_exponent >= 16384;
+// long double functions, or write values as long double literals, hold only
+// there. (A macro too, for the literals the compiler would warn about.)
+#define VELTRANO_LONG_DOUBLE_HOLDS_EXTENDED (LDBL_MANT_DIG >= 64 && LDBL_MAX_EXP >= 16384)
+inline constexpr bool LongDoubleHoldsTheFormat = VELTRANO_LONG_DOUBLE_HOLDS_EXTENDED;
 
 // 0x<digits>[.<digits>]p[+-]<decimal exponent>, at most 64 significant bits,
 // within the format's range: anything else is a mistake in the test.

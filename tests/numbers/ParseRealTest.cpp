@@ -293,10 +293,10 @@ TEST_F(ParseRealTest, AgreesWithStrtoldForNineteenDigits)
     std::mt19937_64 random(12345);
     int checked = 0;
     for (int i = 0; i < 20000; ++i) {
-        const std::size_t length = 1 + random() % 19;
+        const auto length = static_cast<std::size_t>(1 + random() % 19);
         std::string digits;
         for (std::size_t d = 0; d < length; ++d) digits += static_cast<char>('0' + random() % 10);
-        const std::size_t point = random() % (length + 1);
+        const auto point = static_cast<std::size_t>(random() % (length + 1));
         const int exponent = i % 4 == 0   ? static_cast<int>(random() % 61) - 30
                              : i % 4 == 1 ? static_cast<int>(random() % 9999) - 4999
                              : i % 4 == 2 ? 4900 + static_cast<int>(random() % 40)

@@ -445,8 +445,9 @@ static_assert(SoftExtended(0.25).IsIdenticalTo(SoftExtended::FromBits(0x3ffd, 0x
 
 TEST(SoftExtended, FromLongDoubleGivesTheNearestValueEverywhere)
 {
-    if (!ExtendedLiterals::LongDoubleHoldsTheFormat)
-        GTEST_SKIP() << "long double here does not hold the extended format";
+#if !VELTRANO_LONG_DOUBLE_HOLDS_EXTENDED
+    GTEST_SKIP() << "long double here does not hold the extended format";
+#else
     struct Case {
         long double x;
         const char* bits;
@@ -475,6 +476,7 @@ TEST(SoftExtended, FromLongDoubleGivesTheNearestValueEverywhere)
     const bool extended = std::numeric_limits<long double>::digits == 64;
     EXPECT_EQ(Hex(SoftExtended(std::numeric_limits<long double>::max())),
               extended ? "7ffe:ffffffffffffffff" : "7fff:8000000000000000");
+#endif
 }
 
 TEST(SoftExtended, ImplicitConversionsAndComparisons)
