@@ -510,16 +510,16 @@ TEST(SoftExtended, ImplicitConversionsAndComparisons)
 
 TEST(SoftExtended, ThroughLongDoubleAndTheBitsTypeUnchanged)
 {
-    if (!ExtendedLiterals::LongDoubleHoldsTheFormat)
-        GTEST_SKIP() << "long double here does not hold the extended format";
-    // Every number of the format is a long double too, where long double is
-    // the x87's format or a wider one: there and back keeps the bits.
+    // Every number of the format is a long double too, where long double
+    // holds the format: there and back keeps the bits.
     for (const char* bits :
          {"3fff:8000000000000000", "bffd:aaaaaaaaaaaaaaab", "7ffe:ffffffffffffffff",
           "0001:8000000000000000", "0000:0000000000000001", "8000:7fffffffffffffff",
           "8000:0000000000000000", "ffff:8000000000000000"}) {
         const SoftExtended x = X(bits);
-        EXPECT_EQ(Hex(SoftExtended(static_cast<long double>(x))), bits);
+        if (ExtendedLiterals::LongDoubleHoldsTheFormat) {
+            EXPECT_EQ(Hex(SoftExtended(static_cast<long double>(x))), bits);
+        }
         // The module's type on either path: the x87's long double or this one.
         const auto b = Numbers::ExtendedBits::Of(static_cast<Numbers::Extended>(x));
         EXPECT_EQ(Hex(SoftExtended::FromBits(b.SignExponent(), b.Significand())), bits);
