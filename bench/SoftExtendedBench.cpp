@@ -49,7 +49,8 @@ const std::vector<Extended>& X87Values()
 
 SoftExtended SoftOf(Extended x)
 {
-    return Numbers::ExtendedBits::Of(x).Soft();
+    const Numbers::ExtendedBits bits = Numbers::ExtendedBits::Of(x);
+    return SoftExtended::FromBits(bits.SignExponent(), bits.Significand());
 }
 
 const std::vector<SoftExtended>& SoftValues()

@@ -172,19 +172,20 @@ BigInteger::Quotient Divide(const BigInteger& a, const BigInteger& b)
             rhat += vn[n - 1];
             if ((rhat >> 64) != 0) break;
         }
-        // ... un[j .. j+n] -= qhat × vn ...
-        Int128 borrow = 0;
+        // ... un[j .. j+n] -= qhat × vn, the borrow carried in the product
+        // (qhat < 2^64 here, so the product and its borrow fit 128 bits) ...
+        std::uint64_t borrow = 0;
         for (int i = 0; i < n; ++i) {
-            const UInt128 p = qhat * vn[i];
-            const Int128 t = static_cast<Int128>(un[i + j]) - borrow -
-                             static_cast<Int128>(static_cast<std::uint64_t>(p));
-            un[i + j] = static_cast<std::uint64_t>(t);
-            borrow = static_cast<Int128>(p >> 64) - (t >> 64);
+            const UInt128 p = qhat * vn[i] + borrow;
+            const auto low = static_cast<std::uint64_t>(p);
+            // p's high word is below 2^64 − 1 whenever its low word is not zero.
+            borrow = static_cast<std::uint64_t>(p >> 64) + (un[i + j] < low ? 1 : 0);
+            un[i + j] -= low;
         }
-        const Int128 t = static_cast<Int128>(un[j + n]) - borrow;
-        un[j + n] = static_cast<std::uint64_t>(t);
+        const bool tooLarge = un[j + n] < borrow;
+        un[j + n] -= borrow;
         // ... and rarely still one too large: add the divisor back.
-        if (t < 0) {
+        if (tooLarge) {
             --qhat;
             UInt128 carry = 0;
             for (int i = 0; i < n; ++i) {

@@ -2,6 +2,7 @@
 #include "numbers/internal/ExactScaling.h"
 
 #include "numbers/ExtendedBits.h"
+#include "numbers/internal/Assert.h"
 #include "numbers/internal/BigInteger.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ constexpr std::int64_t LargestExponent = ExtendedBits::LargestTopBitExponent;
 Scaled RoundToExtended(const BigInteger& q, std::int64_t scale, bool sticky, Extended& out)
 {
     const std::int64_t length = q.BitLength();
+    VELTRANO_NUMBERS_ASSERT(!sticky || length >= 66);
     if (length == 0) {
         out = 0.0L;
         return Scaled::Finite;
@@ -74,6 +76,7 @@ std::int64_t EstimatedTopBit(std::uint64_t m, std::int64_t e, std::int64_t n)
 
 Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, Extended& out)
 {
+    VELTRANO_NUMBERS_ASSERT(m != 0);
     // For e within the extended format's exponents (|e| below 16600, as for
     // every extended value and every digits' integer), a power beyond 10^±11000
     // takes the value out of range either way; the cut also bounds the big
@@ -107,6 +110,7 @@ Scaled ScaleByPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t n, Extend
 
 int CompareWithPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t j)
 {
+    VELTRANO_NUMBERS_ASSERT(m != 0);
     // Normalise so that the top bit of m is set.
     const int lead = std::countl_zero(m);
     m <<= lead;

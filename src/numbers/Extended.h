@@ -4,19 +4,25 @@
 // x87) computed in software, operation for operation as the x87 computes it.
 #pragma once
 
+#if VELTRANO_SOFT_EXTENDED
+
 #include "numbers/SoftExtended.h"
+
+namespace Numbers {
+using Extended = SoftExtended;
+}  // namespace Numbers
+
+#else
+
+#include "numbers/ExtendedFormat.h"
 
 #include <limits>
 
 namespace Numbers {
-
-#if VELTRANO_SOFT_EXTENDED
-using Extended = SoftExtended;
-#else
 using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64 &&
-                  std::numeric_limits<Extended>::max_exponent == 16384,
+static_assert(std::numeric_limits<Extended>::digits == ExtendedFormat::SignificandBits &&
+                  std::numeric_limits<Extended>::max_exponent == ExtendedFormat::Bias + 1,
               "long double must be the x87 80-bit extended format");
-#endif
-
 }  // namespace Numbers
+
+#endif

@@ -3,15 +3,7 @@
 
 #include "numbers/internal/Digits.h"
 
-#include <limits>
-
 namespace Numbers {
-
-#if !VELTRANO_SOFT_EXTENDED
-static_assert(std::numeric_limits<long double>::digits == ExtendedBits::SignificandBits &&
-                  std::numeric_limits<long double>::max_exponent == ExtendedBits::ExponentBias + 1,
-              "long double must be the x87 80-bit extended format");
-#endif
 
 std::string ExtendedBits::Hex() const
 {

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "numbers/Extended.h"
+#include "numbers/ExtendedFormat.h"
 
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,13 +16,13 @@ namespace Numbers {
 
 class ExtendedBits {
 public:
-    static constexpr std::uint16_t SignMask = 0x8000;
-    static constexpr std::uint16_t ExponentMask = 0x7FFF;
+    static constexpr std::uint16_t SignMask = ExtendedFormat::SignBit;
+    static constexpr std::uint16_t ExponentMask = ExtendedFormat::ExponentMask;
     // The biased exponent of infinities and NaNs.
-    static constexpr std::uint16_t SpecialExponent = 0x7FFF;
-    static constexpr int ExponentBias = 16383;
-    static constexpr int SignificandBits = 64;
-    static constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
+    static constexpr std::uint16_t SpecialExponent = ExtendedFormat::MaxExponent;
+    static constexpr int ExponentBias = ExtendedFormat::Bias;
+    static constexpr int SignificandBits = ExtendedFormat::SignificandBits;
+    static constexpr std::uint64_t IntegerBit = ExtendedFormat::IntegerBit;
     // 2^SmallestBitExponent is the smallest subnormal, and every finite value
     // lies below 2^(LargestTopBitExponent + 1).
     static constexpr std::int64_t SmallestBitExponent = 1 - ExponentBias - (SignificandBits - 1);
@@ -43,45 +43,26 @@ public:
     // significand × 2^SmallestBitExponent, the integer bit clear.
     static constexpr ExtendedBits Subnormal(std::uint64_t significand) { return {0, significand}; }
 
-    // The bits of a value computed in software, on either path.
-    static constexpr ExtendedBits Of(SoftExtended x) { return {x.SignExponent(), x.Significand()}; }
-    constexpr SoftExtended Soft() const
-    {
-        return SoftExtended::FromBits(signExponent_, significand_);
-    }
-
 #if VELTRANO_SOFT_EXTENDED
-    // A long double is first rounded to the format.
-    static constexpr ExtendedBits Of(long double x)
+    // The bits of a value of the software type; a long double is first
+    // rounded to the format.
+    static constexpr ExtendedBits Of(Extended x)
     {
-        return Of(SoftExtended(x));
+        return {x.SignExponent(), x.Significand()};
     }
-    constexpr SoftExtended Value() const
+    constexpr Extended Value() const
     {
-        return SoftExtended::FromBits(signExponent_, significand_);
+        return Extended::FromBits(signExponent_, significand_);
     }
 #else
-    // The value's bytes in memory are the significand, then sign and
-    // exponent, both little-endian; the rest of a long double is padding.
     static ExtendedBits Of(long double x)
     {
-        ExtendedBits bits;
-        unsigned char bytes[sizeof x];
-        std::memcpy(bytes, &x, sizeof x);
-        std::memcpy(&bits.significand_, bytes, sizeof bits.significand_);
-        std::memcpy(&bits.signExponent_, bytes + sizeof bits.significand_,
-                    sizeof bits.signExponent_);
-        return bits;
+        const ExtendedFormat::Encoding encoding = ExtendedFormat::EncodingOf(x);
+        return {encoding.signExponent, encoding.significand};
     }
-
     long double Value() const
     {
-        unsigned char bytes[sizeof(long double)] = {};
-        std::memcpy(bytes, &significand_, sizeof significand_);
-        std::memcpy(bytes + sizeof significand_, &signExponent_, sizeof signExponent_);
-        long double x;
-        std::memcpy(&x, bytes, sizeof x);
-        return x;
+        return ExtendedFormat::LongDoubleOf({signExponent_, significand_});
     }
 #endif
 

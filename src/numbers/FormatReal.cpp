@@ -28,10 +28,14 @@ constexpr std::uint64_t TenTo18 = 1'000'000'000'000'000'000;
 // exponent and the leading bits of m (log2(1 + f) taken as f).
 std::int64_t EstimatedDecimalExponent(std::uint64_t m, std::int64_t e)
 {
-    // log2 in units of 2^-32; log10(2) × 2^32 = 1292913986.08
-    const Int128 log2 =
-        (static_cast<Int128>(e + 63) << 32) + static_cast<std::int64_t>((m << 1) >> 32);
-    return static_cast<std::int64_t>((log2 * 1292913986) >> 64) + 1;
+    // log2 in units of 2^-32, (e + 63) × 2^32 + f, times log10(2) × 2^32 =
+    // 1292913986.08, and the floor of the product over 2^64. The two parts of
+    // log2 are multiplied apart, so that 64-bit integers hold every step:
+    // floor((a × 2^32 + b) / 2^64) = floor((a + floor(b / 2^32)) / 2^32).
+    constexpr std::int64_t Log10Of2 = 1292913986;
+    const std::int64_t whole = (e + 63) * Log10Of2;
+    const auto fraction = static_cast<std::int64_t>((((m << 1) >> 32) * Log10Of2) >> 32);
+    return ((whole + fraction) >> 32) + 1;
 }
 
 // The sign of p − t for a whole number t below 2^63.

@@ -2,6 +2,7 @@
 #include "numbers/Numbers.h"
 
 #include "numbers/internal/Digits.h"
+#include "numbers/internal/Faults.h"
 #include "numbers/internal/Rejection.h"
 #if defined(__i386__) || defined(__x86_64__)
 #include "numbers/internal/X87.h"
@@ -30,34 +31,30 @@ char32_t currentSeparator = U'.';
 }
 
 #if !VELTRANO_SOFT_EXTENDED
-// The fault that a status word reports, invalid operation first; the
-// environment is set again before the error leaves.
-void RaiseFault(std::uint16_t status)
-{
-    if (status & X87::Invalid) {
-        ResetFloatEnvironment();
-        throw EInvalidOp();
-    }
-    if (status & X87::ZeroDivide) {
-        ResetFloatEnvironment();
-        throw EZeroDivide();
-    }
-    if (status & X87::Overflow) {
-        ResetFloatEnvironment();
-        throw EOverflow();
-    }
-}
-
-constexpr std::uint16_t Faults = X87::Invalid | X87::ZeroDivide | X87::Overflow;
-
 Extended Checked(X87::Flagged result)
 {
-    if (result.status & Faults) RaiseFault(result.status);
+    if (result.status & FaultFlags) RaiseFault(result.status);
     return result.value;
 }
 #endif
 
 }  // namespace
+
+void RaiseFault(ExtendedFormat::Flags flags)
+{
+    if (flags & ExtendedFormat::Invalid) {
+        ResetFloatEnvironment();
+        throw EInvalidOp();
+    }
+    if (flags & ExtendedFormat::ZeroDivide) {
+        ResetFloatEnvironment();
+        throw EZeroDivide();
+    }
+    if (flags & ExtendedFormat::Overflow) {
+        ResetFloatEnvironment();
+        throw EOverflow();
+    }
+}
 
 void RejectText(std::string_view text, std::string_view kind)
 {
@@ -149,10 +146,8 @@ std::int64_t RoundHalfEven(Extended x)
     // indefinite, -2^63. That value is a true result only for x from -2^63
     // to -2^63 + 0.5, so the result tells the fault as surely as the flag,
     // without clearing the flags before every store.
-    if (n == std::numeric_limits<std::int64_t>::min() && !(x >= -0x1p63L && x <= -0x1p63L + 0.5L)) {
-        ResetFloatEnvironment();
-        throw EInvalidOp();
-    }
+    if (n == std::numeric_limits<std::int64_t>::min() && !(x >= -0x1p63L && x <= -0x1p63L + 0.5L))
+        RaiseFault(ExtendedFormat::Invalid);
     return n;
 }
 #endif
@@ -199,7 +194,7 @@ double StoreDouble(Extended x)
     double d;
     const std::uint16_t status = X87::StoreDouble(x, d);
     // Underflow and inexact results pass; an overflow or a signalling NaN does not.
-    if (status & Faults) RaiseFault(status);
+    if (status & FaultFlags) RaiseFault(status);
     return d;
 }
 

@@ -4,34 +4,16 @@
 // results, and the faults its flags report, as the x87 path raises them.
 #include "numbers/Numbers.h"
 
+#include "numbers/internal/Faults.h"
+
 namespace Numbers {
 namespace {
 
 using Flags = SoftExtended::Flags;
 
-constexpr Flags Faults = SoftExtended::Invalid | SoftExtended::ZeroDivide | SoftExtended::Overflow;
-
-// The fault the flags report, invalid operation first; the environment is
-// set again before the error leaves.
-void RaiseFault(Flags flags)
-{
-    if (flags & SoftExtended::Invalid) {
-        ResetFloatEnvironment();
-        throw EInvalidOp();
-    }
-    if (flags & SoftExtended::ZeroDivide) {
-        ResetFloatEnvironment();
-        throw EZeroDivide();
-    }
-    if (flags & SoftExtended::Overflow) {
-        ResetFloatEnvironment();
-        throw EOverflow();
-    }
-}
-
 Extended Checked(Extended value, Flags flags)
 {
-    if (flags & Faults) RaiseFault(flags);
+    if (flags & FaultFlags) RaiseFault(flags);
     return value;
 }
 
@@ -59,7 +41,7 @@ double StoreDouble(Extended x)
     Flags flags = 0;
     const double d = x.ToDouble(flags);
     // Underflow and inexact results pass; an overflow or a signalling NaN does not.
-    if (flags & Faults) RaiseFault(flags);
+    if (flags & FaultFlags) RaiseFault(flags);
     return d;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/SoftExtended.h"
 
+#include "numbers/internal/Int128.h"
+
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -9,13 +11,13 @@
 namespace Numbers {
 namespace {
 
-__extension__ typedef unsigned __int128 U128;
-
+using U128 = UInt128;
 using Flags = SoftExtended::Flags;
 
-constexpr int MaxExponent = 0x7FFF;
-constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t QuietBit = std::uint64_t{1} << 62;
+constexpr int MaxExponent = ExtendedFormat::MaxExponent;
+constexpr std::uint16_t SignBit = ExtendedFormat::SignBit;
+constexpr std::uint64_t IntegerBit = ExtendedFormat::IntegerBit;
+constexpr std::uint64_t QuietBit = ExtendedFormat::QuietBit;
 constexpr std::uint64_t Half = std::uint64_t{1} << 63;
 
 enum class Kind { Zero, Finite, Infinity, QuietNaN, SignallingNaN, NonOperand };
@@ -41,11 +43,6 @@ constexpr std::uint64_t Low(U128 v)
     return static_cast<std::uint64_t>(v);
 }
 
-int LeadingZeros(U128 v)
-{
-    return High(v) != 0 ? std::countl_zero(High(v)) : 64 + std::countl_zero(Low(v));
-}
-
 // v >> n with every bit shifted out ORed into the lowest bit, so that the
 // result still tells an exact value from one just above it.
 U128 ShiftRightJamming(U128 v, int n)
@@ -58,9 +55,9 @@ U128 ShiftRightJamming(U128 v, int n)
 Operand Read(SoftExtended x)
 {
     Operand op;
-    const int exponent = x.SignExponent() & 0x7FFF;
+    const int exponent = x.SignExponent() & ExtendedFormat::ExponentMask;
     const std::uint64_t m = x.Significand();
-    op.negative = (x.SignExponent() & 0x8000) != 0;
+    op.negative = (x.SignExponent() & SignBit) != 0;
     op.significand = m;
     if (exponent == MaxExponent) {
         if ((m & IntegerBit) == 0)
@@ -94,7 +91,7 @@ bool IsNaN(const Operand& op)
 SoftExtended Pack(bool negative, int exponent, std::uint64_t significand)
 {
     return SoftExtended::FromBits(
-        static_cast<std::uint16_t>((negative ? 0x8000 : 0) | static_cast<unsigned>(exponent)),
+        static_cast<std::uint16_t>((negative ? SignBit : 0) | static_cast<unsigned>(exponent)),
         significand);
 }
 
@@ -243,7 +240,7 @@ SoftExtended AddSigned(SoftExtended x, SoftExtended y, bool subtract, Flags& fla
     }
     const U128 difference = large - small;
     if (difference == 0) return Zero(false);
-    const int lead = LeadingZeros(difference);
+    const int lead = CountLeadingZeros(difference);
     return RoundAndPack(a.negative, a.exponent - lead, difference << lead, flags);
 }
 

@@ -17,11 +17,12 @@
 //     pseudo-NaN): no operand at all, every use is an invalid operation.
 #pragma once
 
+#include "numbers/ExtendedFormat.h"
+
 #include <bit>
 #include <compare>
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -30,14 +31,14 @@ namespace Numbers {
 class SoftExtended {
 public:
     // The exception flags, at their places in the x87 status word.
-    using Flags = std::uint16_t;
-    static constexpr Flags Invalid = 0x01;
-    static constexpr Flags Denormal = 0x02;
-    static constexpr Flags ZeroDivide = 0x04;
-    static constexpr Flags Overflow = 0x08;
-    static constexpr Flags Underflow = 0x10;
-    static constexpr Flags Inexact = 0x20;
-    static constexpr Flags AllFlags = 0x3F;
+    using Flags = ExtendedFormat::Flags;
+    static constexpr Flags Invalid = ExtendedFormat::Invalid;
+    static constexpr Flags Denormal = ExtendedFormat::Denormal;
+    static constexpr Flags ZeroDivide = ExtendedFormat::ZeroDivide;
+    static constexpr Flags Overflow = ExtendedFormat::Overflow;
+    static constexpr Flags Underflow = ExtendedFormat::Underflow;
+    static constexpr Flags Inexact = ExtendedFormat::Inexact;
+    static constexpr Flags AllFlags = ExtendedFormat::AllFlags;
 
     enum class Ordering { Less, Equal, Greater, Unordered };
 
@@ -60,9 +61,11 @@ public:
     // The conversions a value of the formulas takes, as the x87 loads them:
     // exactly from the integers and from double. From long double, the
     // nearest value, ties to even, so that a constant written as 0.2L has
-    // the same bits on every processor whatever its long double is (a
-    // decimal constant never lies halfway between two 64-bit values, so
-    // rounding it first to a wider long double changes nothing).
+    // the same bits wherever long double is at least as precise as the
+    // format (the x87's, a quad, a double-double below 2^1024): a decimal
+    // constant never lies halfway between two 64-bit values, so rounding it
+    // first to the wider long double changes nothing. Where long double is a
+    // double (32-bit ARM and MIPS), 0.2L is the double nearest 0.2 already.
     template <std::integral T>
     requires(!std::same_as<T, bool>) constexpr SoftExtended(T n)
         : SoftExtended(std::is_signed_v<T> ? FromInt64(static_cast<std::int64_t>(n))
@@ -107,16 +110,25 @@ public:
     // The sign changed, a NaN's too, as fchs does; never a flag.
     constexpr SoftExtended operator-() const
     {
-        return FromBits(static_cast<std::uint16_t>(signExponent_ ^ 0x8000), significand_);
+        return FromBits(static_cast<std::uint16_t>(signExponent_ ^ SignBit), significand_);
     }
 
     // The quiet NaN an invalid operation gives when no NaN operand decides.
-    static constexpr SoftExtended Indefinite() { return FromBits(0xFFFF, 0xC000000000000000); }
+    static constexpr SoftExtended Indefinite() { return Special(SignBit, IntegerBit | QuietBit); }
 
 private:
-    static constexpr std::uint16_t SignBit = 0x8000;
-    static constexpr int Bias = 16383;
-    static constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
+    static constexpr std::uint16_t SignBit = ExtendedFormat::SignBit;
+    static constexpr std::uint16_t ExponentMask = ExtendedFormat::ExponentMask;
+    static constexpr std::uint16_t MaxExponent = ExtendedFormat::MaxExponent;
+    static constexpr int Bias = ExtendedFormat::Bias;
+    static constexpr std::uint64_t IntegerBit = ExtendedFormat::IntegerBit;
+    static constexpr std::uint64_t QuietBit = ExtendedFormat::QuietBit;
+
+    // An infinity or a NaN of the given sign.
+    static constexpr SoftExtended Special(std::uint16_t sign, std::uint64_t significand)
+    {
+        return FromBits(static_cast<std::uint16_t>(sign | MaxExponent), significand);
+    }
 
     static constexpr SoftExtended FromDoubleQuietly(double d)
     {
@@ -148,10 +160,9 @@ constexpr SoftExtended SoftExtended::FromDouble(double d, Flags& flags)
     const auto exponent = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (exponent == 0x7FF) {
-        if (fraction == 0) return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF), IntegerBit);
+        if (fraction == 0) return Special(sign, IntegerBit);
         if ((fraction & (std::uint64_t{1} << 51)) == 0) flags |= Invalid;
-        return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF),
-                        IntegerBit | (std::uint64_t{1} << 62) | (fraction << 11));
+        return Special(sign, IntegerBit | QuietBit | (fraction << 11));
     }
     if (exponent == 0) {
         if (fraction == 0) return FromBits(sign, 0);
@@ -173,23 +184,15 @@ constexpr SoftExtended SoftExtended::FromLongDouble(long double x)
     // arithmetic, which a control word of lower precision would round.
     if constexpr (std::numeric_limits<long double>::digits == 64) {
         if (!std::is_constant_evaluated()) {
-            unsigned char bytes[sizeof x];
-            std::memcpy(bytes, &x, sizeof x);
-            std::uint64_t significand;
-            std::uint16_t signExponent;
-            std::memcpy(&significand, bytes, sizeof significand);
-            std::memcpy(&signExponent, bytes + sizeof significand, sizeof signExponent);
-            return FromBits(signExponent, significand);
+            const ExtendedFormat::Encoding encoding = ExtendedFormat::EncodingOf(x);
+            return FromBits(encoding.signExponent, encoding.significand);
         }
     }
     const std::uint16_t sign = __builtin_copysignl(1.0L, x) < 0 ? SignBit : std::uint16_t{0};
-    if (x != x)
-        return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF),
-                        IntegerBit | (std::uint64_t{1} << 62));
+    if (x != x) return Special(sign, IntegerBit | QuietBit);
     long double v = sign != 0 ? -x : x;
     if (v == 0) return FromBits(sign, 0);
-    if (v > std::numeric_limits<long double>::max())
-        return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF), IntegerBit);
+    if (v > std::numeric_limits<long double>::max()) return Special(sign, IntegerBit);
 
     // v = m × 2^e with 1 <= m < 2.
     int e = 0;
@@ -228,26 +231,20 @@ constexpr SoftExtended SoftExtended::FromLongDouble(long double x)
         }
     }
     if (biased == 0 && (significand & IntegerBit) != 0) biased = 1;
-    if (biased >= 0x7FFF) return FromBits(static_cast<std::uint16_t>(sign | 0x7FFF), IntegerBit);
+    if (biased >= MaxExponent) return Special(sign, IntegerBit);
     return FromBits(static_cast<std::uint16_t>(sign | biased), significand);
 }
 
 constexpr SoftExtended::operator long double() const
 {
     if constexpr (std::numeric_limits<long double>::digits == 64) {
-        if (!std::is_constant_evaluated()) {
-            unsigned char bytes[sizeof(long double)] = {};
-            std::memcpy(bytes, &significand_, sizeof significand_);
-            std::memcpy(bytes + sizeof significand_, &signExponent_, sizeof signExponent_);
-            long double x;
-            std::memcpy(&x, bytes, sizeof x);
-            return x;
-        }
+        if (!std::is_constant_evaluated())
+            return ExtendedFormat::LongDoubleOf({signExponent_, significand_});
     }
     const bool negative = (signExponent_ & SignBit) != 0;
-    const int biased = signExponent_ & 0x7FFF;
+    const int biased = signExponent_ & ExponentMask;
     long double magnitude;
-    if (biased == 0x7FFF) {
+    if (biased == MaxExponent) {
         magnitude = (significand_ << 1) == 0 ? std::numeric_limits<long double>::infinity()
                                              : std::numeric_limits<long double>::quiet_NaN();
     } else {

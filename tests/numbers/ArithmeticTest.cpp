@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floating-point environment, the checked arithmetic and its faults,
 // RoundHalfEven and the store into a double.
+#include "ExtendedLiteral.h"
 #include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
 
@@ -15,6 +16,8 @@
 #include <string>
 
 namespace {
+
+using namespace ExtendedLiterals;
 
 using Numbers::Extended;
 using Numbers::ExtendedBits;
@@ -96,10 +99,10 @@ TEST_F(ArithmeticTest, OperationsAndTheirFaults)
         {"1 / 3", Div, 1, 3, Fault::None, "3ffdaaaaaaaaaaaaaaab"},
         {"0 / 5", Div, 0, 5, Fault::None, "00000000000000000000"},
         // a 64-bit significand, rounded to nearest with ties to even
-        {"1 + 2^-63", Add, 1, 0x1p-63L, Fault::None, "3fff8000000000000001"},
-        {"1 + 2^-64", Add, 1, 0x1p-64L, Fault::None, "3fff8000000000000000"},
-        {"1 + 1.5 * 2^-64", Add, 1, 0x1.8p-64L, Fault::None, "3fff8000000000000001"},
-        {"(1 + 2^-63) + 2^-64", Add, 0x1.0000000000000002p0L, 0x1p-64L, Fault::None,
+        {"1 + 2^-63", Add, 1, 0x1p-63_x, Fault::None, "3fff8000000000000001"},
+        {"1 + 2^-64", Add, 1, 0x1p-64_x, Fault::None, "3fff8000000000000000"},
+        {"1 + 1.5 * 2^-64", Add, 1, 0x1.8p-64_x, Fault::None, "3fff8000000000000001"},
+        {"(1 + 2^-63) + 2^-64", Add, 0x1.0000000000000002p0_x, 0x1p-64_x, Fault::None,
          "3fff8000000000000002"},
         // underflow and denormal operands are no faults
         {"subnormal / 2", Div, SmallestSubnormal, 2, Fault::None, "00000000000000000000"},
@@ -143,7 +146,7 @@ TEST_F(ArithmeticTest, ResetRestoresPrecisionRoundingAndFlags)
     Numbers::ResetFloatEnvironment();
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
-    EXPECT_EQ(BitsOf(Numbers::Add(1, 0x1p-63L)), "3fff8000000000000001");
+    EXPECT_EQ(BitsOf(Numbers::Add(1, 0x1p-63_x)), "3fff8000000000000001");
     EXPECT_EQ(BitsOf(Numbers::Div(1, 3)), "3ffdaaaaaaaaaaaaaaab");
 }
 
@@ -162,17 +165,17 @@ TEST_F(ArithmeticTest, RoundHalfEven)
         {1.5L, 2},
         {0.5L, 0},
         {-0.5L, 0},
-        {0x1.fffffffffffffffep-2L, 0},       // just below one half
-        {0x1.0000000000000002p-1L, 1},       // just above
-        {0x1p52L + 0.5L, 4503599627370496},  // halfway in extended, not in double
-        {0x1p53L + 1.0L, 9007199254740993},  // not a double
+        {0x1.fffffffffffffffep-2_x, 0},               // just below one half
+        {0x1.0000000000000002p-1_x, 1},               // just above
+        {0x1.00000000000008p52_x, 4503599627370496},  // halfway in extended, not in double
+        {0x1.00000000000008p53_x, 9007199254740993},  // not a double
         {ExtendedBits(0x0000, 1).Value(), 0},
-        {-0x1p63L, Min64},
-        {-0x1.fffffffffffffffep62L, Min64},        // -(2^63 - 0.5): ties to the even -2^63
-        {0x1.fffffffffffffffcp62L, Max64},         // 2^63 - 1
-        {0x1.fffffffffffffffep62L, std::nullopt},  // 2^63 - 0.5: ties to 2^63, out of range
-        {0x1p63L, std::nullopt},
-        {-0x1.0000000000000002p63L, std::nullopt},  // -2^63 - 1
+        {-0x1p63_x, Min64},
+        {-0x1.fffffffffffffffep62_x, Min64},        // -(2^63 - 0.5): ties to the even -2^63
+        {0x1.fffffffffffffffcp62_x, Max64},         // 2^63 - 1
+        {0x1.fffffffffffffffep62_x, std::nullopt},  // 2^63 - 0.5: ties to 2^63, out of range
+        {0x1p63_x, std::nullopt},
+        {-0x1.0000000000000002p63_x, std::nullopt},  // -2^63 - 1
         {1e19L, std::nullopt},
         {Infinity, std::nullopt},
         {-Infinity, std::nullopt},
@@ -213,10 +216,10 @@ TEST_F(ArithmeticTest, StoreDouble)
         {"largest extended", Max, std::nullopt},
         {"1E-400", ExtendedBits(0x3ace, 0x95fe7e07c91efafa).Value(), 0x0000000000000000u},
         {"-1E-400", ExtendedBits(0xbace, 0x95fe7e07c91efafa).Value(), 0x8000000000000000u},
-        {"2^-1074", 0x1p-1074L, 0x0000000000000001u},
-        {"2^-1075, a tie", 0x1p-1075L, 0x0000000000000000u},
-        {"just above 2^-1075", 0x1.0000000000000002p-1075L, 0x0000000000000001u},
-        {"3 * 2^-1075, a tie", 0x1.8p-1074L, 0x0000000000000002u},
+        {"2^-1074", 0x1p-1074_x, 0x0000000000000001u},
+        {"2^-1075, a tie", 0x1p-1075_x, 0x0000000000000000u},
+        {"just above 2^-1075", 0x1.0000000000000002p-1075_x, 0x0000000000000001u},
+        {"3 * 2^-1075, a tie", 0x1.8p-1074_x, 0x0000000000000002u},
         {"extended subnormal", SmallestSubnormal, 0x0000000000000000u},
     };
     for (const Case& c : cases) {

@@ -5,11 +5,14 @@
 #include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
 #include "numbers/internal/HeldArithmetic.h"
+#include "numbers/internal/PowersOfTen.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -29,10 +32,10 @@ std::string BitsOf(Numbers::Extended x)
 TEST(ExactScaling, AgreesWithTheX87WhereThePowerIsExact)
 {
     Numbers::ResetFloatEnvironment();
-    static const long double powers[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
-                                           1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-                                           1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
-                                           1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    // 10^n by n multiplications by 10, each exact up to 10^27; no long
+    // double literal, which is a double on some processors.
+    Numbers::Extended powers[28] = {1};
+    for (int n = 1; n < 28; ++n) powers[n] = Numbers::HeldArithmetic::Mul(powers[n - 1], 10);
     std::mt19937_64 random(99);
     for (int i = 0; i < 50000; ++i) {
         const std::uint64_t m = random() >> (random() % 64);
@@ -40,7 +43,8 @@ TEST(ExactScaling, AgreesWithTheX87WhereThePowerIsExact)
         const int e = static_cast<int>(random() % 201) - 100;
         const int n = static_cast<int>(random() % 55) - 27;
         // One multiplication or division, rounded once, as the module does it.
-        const Numbers::Extended x = std::ldexp(static_cast<long double>(m), e);  // exact
+        const int lead = std::countl_zero(m);
+        const Numbers::Extended x = ExtendedBits::Normal(m << lead, e - lead).Value();  // exact
         const Numbers::Extended p = powers[n < 0 ? -n : n];
         const Numbers::Extended expected =
             n >= 0 ? Numbers::HeldArithmetic::Mul(x, p) : Numbers::HeldArithmetic::Div(x, p);
@@ -114,6 +118,39 @@ TEST(ExactScaling, ComparisonsWithPowersOfTen)
     for (const Case& c : cases)
         EXPECT_EQ(CompareWithPowerOfTen(c.m, c.e, c.j), c.sign)
             << c.m << " * 2^" << c.e << " vs 10^" << c.j;
+}
+
+// The powers of ten the module holds exactly, against 10^n made by n exact
+// multiplications by 10.
+TEST(ExactScaling, TheExactPowersOfTenAreExact)
+{
+    Numbers::Extended power = 1;
+    for (int n = 0; n <= Numbers::LargestExactPowerOfTen; ++n) {
+        EXPECT_EQ(BitsOf(Numbers::ExactPowersOfTen[n]), BitsOf(power)) << "10^" << n;
+        power = Numbers::HeldArithmetic::Mul(power, 10);
+    }
+}
+
+// A call that breaks a stated precondition stops the program, naming the
+// condition, instead of shifting by the width of a word or reading past a
+// table.
+TEST(ExactScalingDeathTest, BrokenPreconditionsStopTheProgram)
+{
+    // Threadsafe, unless the run asks for a style (qemu-user asks for "fast").
+    if (std::getenv("GTEST_DEATH_TEST_STYLE") == nullptr)
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    using Numbers::Exact::RoundToSignificand;
+    using Numbers::Exact::ScaleByExactPowerOfTen;
+    Numbers::Extended out = 0;
+    EXPECT_DEATH(ScaleByExactPowerOfTen(0, 0, 1), "precondition failed: m != 0");
+    EXPECT_DEATH(ScaleByExactPowerOfTen(1, 0, 28), "precondition failed: n >= ");
+    EXPECT_DEATH(ScaleByExactPowerOfTen(1, 0, -28), "precondition failed: n >= ");
+    EXPECT_DEATH(RoundToSignificand(0, false, 0), "precondition failed: q != 0");
+    EXPECT_DEATH(RoundToSignificand(1, true, 0), "precondition failed: !sticky");
+    EXPECT_DEATH(ScaleByPowerOfTen(0, 0, 30, out), "precondition failed: m != 0");
+    EXPECT_DEATH(CompareWithPowerOfTen(0, 0, 30), "precondition failed: m != 0");
+    EXPECT_DEATH(Numbers::Exact::CompareNormalisedWithPowerOfTen(1, 0, 1),
+                 "precondition failed: \\(m >> 63\\) != 0");
 }
 
 }  // namespace

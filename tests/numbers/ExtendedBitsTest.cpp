@@ -2,6 +2,8 @@
 // The bits of the extended format: reading a value's fields, building values
 // from them, the canonical encodings and the hex form.
 #include "numbers/ExtendedBits.h"
+#include "ExtendedLiteral.h"
+#include "numbers/SoftExtended.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +13,12 @@
 
 namespace {
 
+using namespace ExtendedLiterals;
+
 using Numbers::ExtendedBits;
 
 // The sign of a value, whichever type holds the format: -0 has it.
-bool Negative(long double x)
+[[maybe_unused]] bool Negative(long double x)
 {
     return std::signbit(x);
 }
@@ -27,7 +31,7 @@ bool Negative(long double x)
 TEST(ExtendedBits, FieldsOfKnownValues)
 {
     struct Case {
-        long double x;
+        Numbers::Extended x;
         std::uint16_t signExponent;
         std::uint64_t significand;
         std::int64_t exponent;  // of the significand's lowest bit
@@ -35,9 +39,9 @@ TEST(ExtendedBits, FieldsOfKnownValues)
     const Case cases[] = {
         {1.0L, 0x3fff, 0x8000000000000000, -63},
         {-2.5L, 0xc000, 0xa000000000000000, -62},
-        {0x1.fffffffffffffffep16383L, 0x7ffe, 0xffffffffffffffff, 16383 - 63},  // the largest
-        {0x1p-16382L, 0x0001, 0x8000000000000000, -16445},  // the smallest normal
-        {0x1p-16445L, 0x0000, 0x0000000000000001, -16445},  // subnormals scale like exponent 1
+        {0x1.fffffffffffffffep16383_x, 0x7ffe, 0xffffffffffffffff, 16383 - 63},  // the largest
+        {0x1p-16382_x, 0x0001, 0x8000000000000000, -16445},  // the smallest normal
+        {0x1p-16445_x, 0x0000, 0x0000000000000001, -16445},  // subnormals scale like exponent 1
         {-0.0L, 0x8000, 0, -16445},
     };
     for (const Case& c : cases) {
@@ -57,10 +61,10 @@ TEST(ExtendedBits, FieldsOfKnownValues)
 TEST(ExtendedBits, ValuesBuiltFromSignificandAndExponent)
 {
     EXPECT_EQ(ExtendedBits::Normal(0x8000000000000000, -63).Value(), 1.0L);
-    EXPECT_EQ(ExtendedBits::Normal(0xffffffffffffffff, 0).Value(), 0x1p64L - 1);
+    EXPECT_EQ(ExtendedBits::Normal(0xffffffffffffffff, 0).Value(), 0x1.fffffffffffffffep63_x);
     EXPECT_EQ(ExtendedBits::Normal(0xffffffffffffffff, 16383 - 63).Value(),
-              0x1.fffffffffffffffep16383L);
-    EXPECT_EQ(ExtendedBits::Subnormal(1).Value(), 0x1p-16445L);
+              0x1.fffffffffffffffep16383_x);
+    EXPECT_EQ(ExtendedBits::Subnormal(1).Value(), 0x1p-16445_x);
     EXPECT_EQ(ExtendedBits::Of(2.5L).WithSign(true).Value(), -2.5L);
     EXPECT_EQ(ExtendedBits::Of(-2.5L).WithSign(false).Value(), 2.5L);
     EXPECT_TRUE(Negative(ExtendedBits::Of(0.0L).WithSign(true).Value()));

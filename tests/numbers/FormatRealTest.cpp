@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FormatReal and FormatRounded: the digits, the two roundings, the layout and
 // the separator.
+#include "ExtendedLiteral.h"
 #include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
 
@@ -167,6 +168,8 @@ TEST_F(FormatRealTest, ScientificExponentIsExactAcrossTheRange)
 // the decimal exponent and the notation switch over the whole range.
 TEST_F(FormatRealTest, AgreesWithTheCLibraryAwayFromHalfway)
 {
+    if (!ExtendedLiterals::LongDoubleHoldsTheFormat)
+        GTEST_SKIP() << "long double here does not hold the extended format";
     std::mt19937_64 random(2024);
     int compared = 0;
     for (int i = 0; i < 30000; ++i) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ParseReal: the syntax, the value bit for bit, the message, and the
 // floating-point environment around it.
+#include "ExtendedLiteral.h"
 #include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
 
@@ -287,13 +288,15 @@ TEST_F(ParseRealTest, RestoresTheEnvironment)
 // the exact products far from 1, the subnormals and the overflow edge.
 TEST_F(ParseRealTest, AgreesWithStrtoldForNineteenDigits)
 {
+    if (!ExtendedLiterals::LongDoubleHoldsTheFormat)
+        GTEST_SKIP() << "long double here does not hold the extended format";
     std::mt19937_64 random(12345);
     int checked = 0;
     for (int i = 0; i < 20000; ++i) {
-        const std::size_t length = 1 + random() % 19;
+        const auto length = static_cast<std::size_t>(1 + random() % 19);
         std::string digits;
         for (std::size_t d = 0; d < length; ++d) digits += static_cast<char>('0' + random() % 10);
-        const std::size_t point = random() % (length + 1);
+        const auto point = static_cast<std::size_t>(random() % (length + 1));
         const int exponent = i % 4 == 0   ? static_cast<int>(random() % 61) - 30
                              : i % 4 == 1 ? static_cast<int>(random() % 9999) - 4999
                              : i % 4 == 2 ? 4900 + static_cast<int>(random() % 40)

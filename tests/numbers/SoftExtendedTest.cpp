@@ -6,6 +6,7 @@
 // operands on x86-64, these tables keep them on every processor. On x86-64
 // every row is also run on the x87, so that no expectation is only ours.
 #include "numbers/SoftExtended.h"
+#include "ExtendedLiteral.h"
 #include "numbers/ExtendedBits.h"
 
 #if defined(__x86_64__)
@@ -434,13 +435,19 @@ TEST(SoftExtended, Loads)
 }
 
 // The constants of the formulas are written as long double literals: their
-// bits must not depend on what long double is on the processor.
-static_assert(SoftExtended(0.2L).IsIdenticalTo(SoftExtended::FromBits(0x3ffc, 0xcccccccccccccccd)));
+// bits must not depend on what long double is on the processor, where it
+// holds the format (the x87's, a quad, a double-double); a long double that
+// is a double holds only a double's bits.
+static_assert(std::numeric_limits<long double>::digits < 64 ||
+              SoftExtended(0.2L).IsIdenticalTo(SoftExtended::FromBits(0x3ffc, 0xcccccccccccccccd)));
 static_assert(SoftExtended(22).IsIdenticalTo(SoftExtended::FromBits(0x4003, 0xb000000000000000)));
 static_assert(SoftExtended(0.25).IsIdenticalTo(SoftExtended::FromBits(0x3ffd, 0x8000000000000000)));
 
 TEST(SoftExtended, FromLongDoubleGivesTheNearestValueEverywhere)
 {
+#if !VELTRANO_LONG_DOUBLE_HOLDS_EXTENDED
+    GTEST_SKIP() << "long double here does not hold the extended format";
+#else
     struct Case {
         long double x;
         const char* bits;
@@ -469,6 +476,7 @@ TEST(SoftExtended, FromLongDoubleGivesTheNearestValueEverywhere)
     const bool extended = std::numeric_limits<long double>::digits == 64;
     EXPECT_EQ(Hex(SoftExtended(std::numeric_limits<long double>::max())),
               extended ? "7ffe:ffffffffffffffff" : "7fff:8000000000000000");
+#endif
 }
 
 TEST(SoftExtended, ImplicitConversionsAndComparisons)
@@ -502,17 +510,20 @@ TEST(SoftExtended, ImplicitConversionsAndComparisons)
 
 TEST(SoftExtended, ThroughLongDoubleAndTheBitsTypeUnchanged)
 {
-    // Every number of the format is a long double too, where long double is
-    // the x87's format or a wider one: there and back keeps the bits.
+    // Every number of the format is a long double too, where long double
+    // holds the format: there and back keeps the bits.
     for (const char* bits :
          {"3fff:8000000000000000", "bffd:aaaaaaaaaaaaaaab", "7ffe:ffffffffffffffff",
           "0001:8000000000000000", "0000:0000000000000001", "8000:7fffffffffffffff",
           "8000:0000000000000000", "ffff:8000000000000000"}) {
         const SoftExtended x = X(bits);
-        EXPECT_EQ(Hex(SoftExtended(static_cast<long double>(x))), bits);
-        EXPECT_EQ(Hex(Numbers::ExtendedBits::Of(x).Soft()), bits);
-        EXPECT_EQ(Numbers::ExtendedBits::Of(x),
-                  Numbers::ExtendedBits(x.SignExponent(), x.Significand()));
+        if (ExtendedLiterals::LongDoubleHoldsTheFormat) {
+            EXPECT_EQ(Hex(SoftExtended(static_cast<long double>(x))), bits);
+        }
+        // The module's type on either path: the x87's long double or this one.
+        const auto b = Numbers::ExtendedBits::Of(static_cast<Numbers::Extended>(x));
+        EXPECT_EQ(Hex(SoftExtended::FromBits(b.SignExponent(), b.Significand())), bits);
+        EXPECT_EQ(b, Numbers::ExtendedBits(x.SignExponent(), x.Significand()));
     }
     EXPECT_EQ(static_cast<long double>(SoftExtended(3)), 3.0L);
     EXPECT_EQ(static_cast<long double>(X("3fbf:8000000000000000")), 0x1p-64L);

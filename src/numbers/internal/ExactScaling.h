@@ -8,6 +8,7 @@
 #endif
 
 #include "numbers/Extended.h"
+#include "numbers/internal/Assert.h"
 #include "numbers/internal/Int128.h"
 #include "numbers/internal/PowersOfTen.h"
 
@@ -31,6 +32,7 @@ int CompareWithPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t j);
 // arithmetic when |j| <= 27 and by the general routine otherwise.
 inline int CompareNormalisedWithPowerOfTen(std::uint64_t m, std::int64_t e, std::int64_t j)
 {
+    VELTRANO_NUMBERS_ASSERT((m >> 63) != 0);
     if (j >= 0 && j <= LargestFiveExponent) {
         // m × 2^(e-j) against 5^j, where 5^j < 2^63 <= m.
         const std::int64_t d = e - j;
@@ -62,9 +64,9 @@ struct Significand {
 // least 65 bits when sticky.
 inline Significand RoundToSignificand(UInt128 q, bool sticky, std::int64_t scale)
 {
-    const auto high = static_cast<std::uint64_t>(q >> 64);
-    const int length = high != 0 ? 128 - std::countl_zero(high)
-                                 : 64 - std::countl_zero(static_cast<std::uint64_t>(q));
+    VELTRANO_NUMBERS_ASSERT(q != 0u);
+    VELTRANO_NUMBERS_ASSERT(!sticky || (q >> 64) != 0u);
+    const int length = 128 - CountLeadingZeros(q);
     if (length <= 64)
         return {static_cast<std::uint64_t>(q) << (64 - length), scale - (64 - length)};
     const int dropped = length - 64;
@@ -86,6 +88,8 @@ inline Significand RoundToSignificand(UInt128 q, bool sticky, std::int64_t scale
 // for results in the normal range.
 inline Significand ScaleByExactPowerOfTen(std::uint64_t m, std::int64_t e, int n)
 {
+    VELTRANO_NUMBERS_ASSERT(m != 0);
+    VELTRANO_NUMBERS_ASSERT(n >= -LargestExactPowerOfTen && n <= LargestExactPowerOfTen);
     const int lead = std::countl_zero(m);
     m <<= lead;
     e -= lead;

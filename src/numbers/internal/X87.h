@@ -9,6 +9,7 @@
 #endif
 
 #include "numbers/ExtendedBits.h"
+#include "numbers/ExtendedFormat.h"
 
 #include <cstdint>
 #include <cstring>
@@ -16,13 +17,13 @@
 namespace Numbers::X87 {
 
 // Status-word exception flags (the same bits as the control-word masks).
-inline constexpr std::uint16_t Invalid = 0x01;
-inline constexpr std::uint16_t Denormal = 0x02;
-inline constexpr std::uint16_t ZeroDivide = 0x04;
-inline constexpr std::uint16_t Overflow = 0x08;
-inline constexpr std::uint16_t Underflow = 0x10;
-inline constexpr std::uint16_t Inexact = 0x20;
-inline constexpr std::uint16_t AllExceptions = 0x3F;
+inline constexpr std::uint16_t Invalid = ExtendedFormat::Invalid;
+inline constexpr std::uint16_t Denormal = ExtendedFormat::Denormal;
+inline constexpr std::uint16_t ZeroDivide = ExtendedFormat::ZeroDivide;
+inline constexpr std::uint16_t Overflow = ExtendedFormat::Overflow;
+inline constexpr std::uint16_t Underflow = ExtendedFormat::Underflow;
+inline constexpr std::uint16_t Inexact = ExtendedFormat::Inexact;
+inline constexpr std::uint16_t AllExceptions = ExtendedFormat::AllFlags;
 
 // Every exception masked, 64-bit significand, round to nearest (ties to even).
 inline constexpr std::uint16_t ProgramControlWord = 0x037F;
@@ -56,16 +57,25 @@ inline void ClearExceptions()
     asm volatile("fnclex");
 }
 
+// The SSE unit's register, where the processor surely has one: on x86-64,
+// and on i386 when the build is for SSE (Debian's i686 baseline has none: the
+// instructions would fault). Without it, it reads as the program's.
 inline std::uint32_t Mxcsr()
 {
+#if defined(__x86_64__) || defined(__SSE__)
     std::uint32_t value;
     asm volatile("stmxcsr %0" : "=m"(value));
     return value;
+#else
+    return ProgramMxcsr;
+#endif
 }
 
-inline void SetMxcsr(std::uint32_t value)
+inline void SetMxcsr([[maybe_unused]] std::uint32_t value)
 {
+#if defined(__x86_64__) || defined(__SSE__)
     asm volatile("ldmxcsr %0" : : "m"(value));
+#endif
 }
 
 // Sets the exception flags to exactly `flags`, leaving the rest of the
