@@ -315,7 +315,7 @@ private slots:
         const QString folder = dir_.filePath(QStringLiteral("папка.veltrano"));
         QVERIFY(QDir().mkpath(folder));
         auto newer = [](QByteArray json) {
-            return json.replace("\"version\": 1", "\"version\": 7");
+            return json.replace("\"version\": 2", "\"version\": 7");
         };
         const QByteArray valid = Document::DataFile::Encode(SampleEntries());
         const struct {
@@ -323,16 +323,14 @@ private slots:
             QByteArray bytes;
             QString reason;
         } cases[] = {
+            // No full stop is added after the closing parenthesis.
             {"text.veltrano", "Tpi = ti*Ri",
-             "это не файл данных Veltrano: текст не в формате JSON (ошибка у символа 1)"},  // no
-                                                                                            // full
-                                                                                            // stop
-                                                                                            // after
-                                                                                            // ")"
+             "это не файл данных Veltrano: текст не в формате JSON (ошибка в строке 1, столбце "
+             "1)"},
 
             {"newer.veltrano", newer(valid),
              "файл записан более новой версией программы (версия формата 7, эта программа читает "
-             "версию 1)"},
+             "версию 2)"},
             {"number.veltrano", QByteArray(valid).replace("\"3,4\"", "3.4"),
              "поле Form4.Edit1 — не текст"},
             {"big.veltrano", QByteArray(Document::DataFile::MaximumSize + 1, ' '),
