@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's menu does: open and save the entries, save and
-// print the report, tell about the program. Every error is shown in the
-// program's error box; nothing of the file dialogs, the report or printing
-// is built before its command is first used.
+// print the report, tell about the program. The dialogs start in the
+// project's folder, else the one last used (in this run or an earlier one). Every error is shown in
+// the program's error box; nothing of the file dialogs, the report or printing is built before its
+// command is first used.
 #pragma once
 
 #include <QString>
@@ -17,7 +18,10 @@ public:
     // nothing. Then fills the fields and computes every section in order; the
     // first error is shown with its section named. Returns whether all went well.
     static bool Open(const QString& path);
+    // To the project's file, silently, once it has one; else as SaveDataAs.
     static void SaveData();
+    // Always asks for the file; the file saved becomes the project's.
+    static void SaveDataAs();
     static void SaveReport();
     static void Print();
     static void About();
@@ -25,8 +29,19 @@ public:
     // The text of "О программе".
     static QString AboutText();
 
+    // The project's data file, absolute: the one last opened or saved as
+    // data; empty while there is none.
+    static QString CurrentFile();
+    // Makes the file the project's (empty: none), names it in the main
+    // window's title and remembers its folder for the dialogs.
+    static void SetCurrentFile(const QString& path);
+    // The main window's stored caption, whatever its title shows: the
+    // report's title.
+    static QString StoredCaption();
+
 private:
     static QWidget* Parent();
     static QString StartFolder();
     static void Remember(const QString& path);
+    static void SaveDataTo(const QString& path);
 };
