@@ -3,8 +3,7 @@
 
 #include <QFileInfo>
 
-SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& caption,
-                               std::vector<FileType> types)
+SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& caption, std::vector<FileType> types)
     : QFileDialog(parent, caption), types_(std::move(types))
 {
     setAcceptMode(QFileDialog::AcceptSave);

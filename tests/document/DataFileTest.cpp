@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -561,7 +562,79 @@ TEST(DataFile, RefusesToSaveWhatItCouldNotOpenAgain)
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
-class Saving : public DataFileOnDisk {};
+class Saving : public DataFileOnDisk {
+protected:
+    // The schema's validator over the files: its exit status and what it said.
+    static std::pair<int, QString> CheckedAgainstTheSchema(const QStringList& files)
+    {
+        QProcess check;
+        check.setProcessChannelMode(QProcess::MergedChannels);
+        check.start(
+            QStringLiteral("python3"),
+            QStringList{QStringLiteral(VELTRANO_TESTS_DIR "/check_schema.py"),
+                        QStringLiteral(VELTRANO_PACKAGING_DIR "/veltrano-data.schema.json")} +
+                files);
+        if (!check.waitForFinished(60000)) return {-1, check.errorString()};
+        return {check.exitCode(), QString::fromUtf8(check.readAll())};
+    }
+};
+
+TEST_F(Saving, EveryFileItSavesMatchesTheSchemaItShips)
+{
+    QStringList saved;
+    const auto save = [&](const Entries& entries) {
+        saved << Path(QStringLiteral("%1.veltrano").arg(saved.size()));
+        DataFile::Save(saved.back(), entries);
+    };
+    save(Entries{});
+    save(AwkwardEntries());
+    for (const char32_t separator : {U'.', U',', U'\u066B', U'\U0001D7CE'}) {
+        Entries entries = AwkwardEntries();
+        entries.DecimalSeparator = separator;
+        entries.Calculated = {true, true, separator == U',', false, separator == U'.'};
+        save(entries);
+    }
+    Entries all;
+    all.Calculated.fill(true);
+    save(all);
+    const QString versionOne = Path(QStringLiteral("version1.veltrano"));
+    WriteFile(versionOne, VersionOneFile(AwkwardEntries()));
+    const auto [status, output] = CheckedAgainstTheSchema(saved + QStringList{versionOne});
+    EXPECT_EQ(status, 0) << output.toStdString();
+
+    // And the schema refuses what the program refuses.
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } refused[] = {
+        {"a newer version", ValidWith([](QJsonObject& r) { r.insert("version", 3); })},
+        {"no calculated sections in version 2",
+         ValidWith([](QJsonObject& r) { r.remove("calculated"); })},
+        {"four calculated sections", ValidWith([](QJsonObject& r) {
+             r.insert("calculated", QJsonArray{true, true, true, true});
+         })},
+        {"calculated sections in version 1",
+         ValidWith([](QJsonObject& r) { r.insert("version", 1); })},
+        {"a digit for the separator",
+         ValidWith([](QJsonObject& r) { r.insert("decimalSeparator", "0"); })},
+        {"a blank for the separator",
+         ValidWith([](QJsonObject& r) { r.insert("decimalSeparator", "\u00A0"); })},
+        {"two characters for the separator",
+         ValidWith([](QJsonObject& r) { r.insert("decimalSeparator", ",,"); })},
+        {"a number for a text",
+         ValidWith([](QJsonObject& r) { r = WithField(r, "Form3", "Edit12", 5000); })},
+        {"an unknown field",
+         ValidWith([](QJsonObject& r) { r = WithField(r, "Form2", "Edit10", "1"); })},
+        {"an unknown entry", ValidWith([](QJsonObject& r) { r.insert("Form5", "x"); })},
+        {"another format", ValidWith([](QJsonObject& r) { r.insert("format", "spreadsheet"); })},
+    };
+    for (const auto& c : refused) {
+        const QString path = Path(QStringLiteral("refused.veltrano"));
+        WriteFile(path, c.bytes);
+        EXPECT_FALSE(MessageOf([&] { DataFile::Decode(c.bytes); }).empty()) << c.what;
+        EXPECT_EQ(CheckedAgainstTheSchema({path}).first, 1) << c.what;
+    }
+}
 
 // What a killed save leaves beside its target: a hidden file named for it.
 TEST_F(Saving, RemovesWhatAKilledSaveLeftButNotWhatASaveStillHolds)
