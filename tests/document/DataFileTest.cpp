@@ -23,6 +23,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -634,6 +635,45 @@ TEST_F(Saving, EveryFileItSavesMatchesTheSchemaItShips)
         EXPECT_FALSE(MessageOf([&] { DataFile::Decode(c.bytes); }).empty()) << c.what;
         EXPECT_EQ(CheckedAgainstTheSchema({path}).first, 1) << c.what;
     }
+}
+
+// A save killed between its temporary file and the rename: the signal of a
+// file grown past the process's limit ends the writer in the middle of it.
+TEST_F(Saving, AKilledSaveKeepsTheEarlierFileAndItsLeftoverGoesWithTheNextSave)
+{
+    const QString path = Path(QStringLiteral("проект.veltrano"));
+    DataFile::Save(path, Entries{});
+    const QByteArray earlier = ReadFile(path);
+    Entries large;
+    large.Salaries[10] = QString(20000, QChar(u'7'));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limited{};
+        getrlimit(RLIMIT_FSIZE, &limited);
+        limited.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        try {
+            DataFile::Save(path, large);
+        } catch (...) {}
+        _exit(0);  // not reached: the signal ends the save
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+
+    EXPECT_EQ(ReadFile(path), earlier);
+    const QStringList left = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 2) << left.join(' ').toStdString();
+    const QString leftover =
+        left.front() == QStringLiteral("проект.veltrano") ? left.back() : left.front();
+    EXPECT_TRUE(Document::AtomicFile::IsTemporaryName(leftover)) << leftover.toStdString();
+    EXPECT_TRUE(leftover.startsWith(QStringLiteral(".проект.veltrano."))) << leftover.toStdString();
+
+    DataFile::Save(Path(QStringLiteral("другой.veltrano")), Entries{});  // any save into the folder
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("другой.veltrano"), QStringLiteral("проект.veltrano")}));
 }
 
 // What a killed save leaves beside its target: a hidden file named for it.
