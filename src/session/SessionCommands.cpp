@@ -90,7 +90,6 @@ QString SessionCommands::CurrentFile()
 void SessionCommands::SetCurrentFile(const QString& path)
 {
     ProjectFile() = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    if (!path.isEmpty()) Remember(path);
     if (Form1 != nullptr)
         Form1->SetDocumentName(path.isEmpty() ? QString() : QFileInfo(path).fileName());
 }
@@ -107,7 +106,9 @@ void SessionCommands::OpenData()
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({DataFilter, QStringLiteral("Все файлы (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().size() != 1) return;
-    Open(dialog.selectedFiles().front());
+    const QString path = dialog.selectedFiles().front();
+    Open(path);
+    if (CurrentFile() == QFileInfo(path).absoluteFilePath()) Remember(path);
 }
 
 bool SessionCommands::Open(const QString& path)
@@ -144,7 +145,10 @@ void SessionCommands::SaveDataAs()
     dialog.selectFile(SuggestedBaseName(QStringLiteral("проект")) + QLatin1Char('.') +
                       Document::DataFile::Suffix());
     if (dialog.exec() != QDialog::Accepted) return;
-    if (const QString path = dialog.ChosenFile(); !path.isEmpty()) SaveDataTo(path);
+    const QString path = dialog.ChosenFile();
+    if (path.isEmpty()) return;
+    SaveDataTo(path);
+    if (CurrentFile() == QFileInfo(path).absoluteFilePath()) Remember(path);
 }
 
 void SessionCommands::SaveDataTo(const QString& path)

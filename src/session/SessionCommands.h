@@ -32,8 +32,9 @@ public:
     // The project's data file, absolute: the one last opened or saved as
     // data; empty while there is none.
     static QString CurrentFile();
-    // Makes the file the project's (empty: none), names it in the main
-    // window's title and remembers its folder for the dialogs.
+    // Makes the file the project's (empty: none) and names it in the main
+    // window's title. The settings are not touched: a file given at start
+    // reads none.
     static void SetCurrentFile(const QString& path);
     // The main window's stored caption, whatever its title shows: the
     // report's title.
