@@ -8,6 +8,12 @@
 //   VELTRANO_SOAK_SECONDS=1200 tests/session/Soak_test     (3 seconds unless given)
 //   VELTRANO_SOAK_MAX_GROWTH=<KiB per minute>              fails a run that grows faster
 //                                                          over its second half
+//   VELTRANO_SOAK_END_HERE=1                               ends the process at once after the
+//                                                          run, for heaptrack: its "leaked"
+//                                                          is then what the run kept; two
+//                                                          runs of different lengths compared
+//                                                          with heaptrack_print --diff show
+//                                                          what grows
 #include "document/DataFile.h"
 #include "numbers/Numbers.h"
 #include "session/MainMenu.h"
@@ -38,9 +44,17 @@
 #include <functional>
 #include <malloc.h>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+// A run may be longer than the five minutes Qt Test allows one function.
+const bool LongRunAllowed = [] {
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    return true;
+}();
 
 // What malloc holds for the program now: its arenas' chunks in use and the
 // large blocks it mapped on their own.
@@ -125,7 +139,7 @@ class SoakTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir_.isValid());
+        QVERIFY(LongRunAllowed && dir_.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            dir_.filePath(QStringLiteral("settings")));
         MenuBarStyle::Install();
@@ -148,6 +162,10 @@ private slots:
         while (clock.elapsed() < qint64(seconds) * 1000) {
             Round(round++);
             if (QTest::currentTestFailed()) return;
+            // Back in the main loop, as after a user's action: the objects
+            // that the round's nested loops left to be deleted go.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
             if (clock.elapsed() >= nextSample) {
                 samples.push_back({double(clock.elapsed()) / 60000.0, LiveHeapKiB()});
                 std::printf("soak: %7.2f min  round %5d  live heap %9.1f KiB\n",
@@ -164,6 +182,11 @@ private slots:
                     round, double(clock.elapsed()) / 60000.0, samples.front().kib,
                     samples.back().kib, growth, Slope(samples));
         QVERIFY(round > 0);
+        // For a heap profiler: what is still allocated now is what the run kept.
+        if (qEnvironmentVariableIsSet("VELTRANO_SOAK_END_HERE")) {
+            std::fflush(stdout);
+            _exit(0);
+        }
         if (qEnvironmentVariableIsSet("VELTRANO_SOAK_MAX_GROWTH")) {
             QVERIFY2(growth <= qEnvironmentVariableIntValue("VELTRANO_SOAK_MAX_GROWTH"),
                      qPrintable(QStringLiteral("%1 KiB/min").arg(growth)));
