@@ -20,6 +20,8 @@ packages=(
   openbox x11-utils
   # the report read back: the ODT unzipped, the PDF through poppler's tools
   poppler-utils unzip
+  # the data file held against its JSON Schema
+  python3-jsonschema
   # robustness checks: libFuzzer (clang and its runtime) and branch coverage
   clang libclang-rt-14-dev gcovr
   # the desktop files' validators, the Debian package (file: CPack's library scan)

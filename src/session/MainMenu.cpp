@@ -63,6 +63,9 @@ QMenuBar* MainMenu::Install(TForm1* window)
                &SessionCommands::OpenData, "OpenData");
     AddCommand(file, QStringLiteral("&Сохранить данные…"), QKeySequence::Save,
                &SessionCommands::SaveData, "SaveData");
+    AddCommand(file, QStringLiteral("Сохранить данные &как…"),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &SessionCommands::SaveDataAs,
+               "SaveDataAs");
     AddCommand(file, QStringLiteral("Сохранить о&тчёт…"), QKeySequence(Qt::CTRL | Qt::Key_E),
                &SessionCommands::SaveReport, "SaveReport");
     AddCommand(file, QStringLiteral("&Печать…"), QKeySequence::Print, &SessionCommands::Print,
@@ -98,6 +101,6 @@ void MainMenu::ShiftControls(TForm1* window, int height)
 MainMenu::Actions MainMenu::ActionsOf(const QMenuBar* bar)
 {
     auto find = [bar](const char* name) { return bar->findChild<QAction*>(QLatin1String(name)); };
-    return {find("OpenData"), find("SaveData"), find("SaveReport"),
-            find("Print"),    find("Quit"),     find("About")};
+    return {find("OpenData"), find("SaveData"), find("SaveReport"), find("Print"),
+            find("Quit"),     find("About"),    find("SaveDataAs")};
 }

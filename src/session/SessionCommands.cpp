@@ -7,6 +7,8 @@
 #include "session/PrintDialog.h"
 #include "session/ProjectFile.h"
 #include "session/ProjectReport.h"
+#include "session/SaveFileDialog.h"
+#include "session/SessionSettings.h"
 #include "toolkit/Toolkit.h"
 #include "units/Project.h"
 #include "units/Unit1.h"
@@ -17,14 +19,15 @@
 #include <QMessageBox>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
-// The folder of the last file opened or saved in this session.
-QString& LastFolder()
+// The file of the project: the one last opened or saved as data.
+QString& ProjectFilePath()
 {
-    static QString folder;
-    return folder;
+    static QString path;
+    return path;
 }
 
 void Guarded(const std::function<void()>& command)
@@ -33,14 +36,33 @@ void Guarded(const std::function<void()>& command)
 }
 
 const QString DataFilter = QStringLiteral("Данные Veltrano (*.veltrano)");
-const QString OdtFilter = QStringLiteral("Документ OpenDocument (*.odt)");
-const QString PdfFilter = QStringLiteral("Документ PDF (*.pdf)");
-const QString HtmlFilter = QStringLiteral("Страница HTML (*.html *.htm)");
 
-// A name typed without a suffix gets the one of the chosen filter.
-QString WithSuffix(const QString& path, const QString& suffix)
+// The report's types, in the order the dialog offers them.
+const std::vector<SaveFileDialog::FileType>& ReportTypes()
 {
-    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
+    static const std::vector<SaveFileDialog::FileType> types = {
+        {QStringLiteral("Документ OpenDocument (*.odt)"), {QStringLiteral("odt")}},
+        {QStringLiteral("Документ PDF (*.pdf)"), {QStringLiteral("pdf")}},
+        {QStringLiteral("Страница HTML (*.html *.htm)"),
+         {QStringLiteral("html"), QStringLiteral("htm")}},
+    };
+    return types;
+}
+
+std::size_t ReportTypeOfSuffix(const QString& suffix)
+{
+    const auto& types = ReportTypes();
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (types[i].Suffixes.contains(suffix)) return i;
+    }
+    return 0;
+}
+
+// The name a dialog suggests: the project file's, else a word of its own.
+QString SuggestedBaseName(const QString& otherwise)
+{
+    return ProjectFilePath().isEmpty() ? otherwise
+                                       : QFileInfo(ProjectFilePath()).completeBaseName();
 }
 
 }  // namespace
@@ -52,20 +74,43 @@ QWidget* SessionCommands::Parent()
 
 QString SessionCommands::StartFolder()
 {
-    return LastFolder().isEmpty() ? QDir::homePath() : LastFolder();
+    if (!ProjectFilePath().isEmpty()) return QFileInfo(ProjectFilePath()).absolutePath();
+    const QString remembered = SessionSettings::LastFolder();
+    return remembered.isEmpty() || !QFileInfo(remembered).isDir() ? QDir::homePath() : remembered;
 }
 
 void SessionCommands::Remember(const QString& path)
 {
-    LastFolder() = QFileInfo(path).absolutePath();
+    SessionSettings::SetLastFolder(QFileInfo(path).absolutePath());
+}
+
+QString SessionCommands::CurrentFile()
+{
+    return ProjectFilePath();
+}
+
+void SessionCommands::SetCurrentFile(const QString& path)
+{
+    ProjectFilePath() = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    if (Form1 != nullptr)
+        Form1->SetDocumentName(path.isEmpty() ? QString() : QFileInfo(path).fileName());
+}
+
+QString SessionCommands::StoredCaption()
+{
+    return Form1 == nullptr ? QString() : QString::fromStdString(Form1->Caption());
 }
 
 void SessionCommands::OpenData()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(Parent(), QStringLiteral("Открыть данные"), StartFolder(),
-                                     DataFilter + QStringLiteral(";;Все файлы (*)"));
-    if (!path.isEmpty()) Open(path);
+    QFileDialog dialog(Parent(), QStringLiteral("Открыть данные"), StartFolder());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({DataFilter, QStringLiteral("Все файлы (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().size() != 1) return;
+    const QString path = dialog.selectedFiles().front();
+    Open(path);
+    if (CurrentFile() == QFileInfo(path).absoluteFilePath()) Remember(path);
 }
 
 bool SessionCommands::Open(const QString& path)
@@ -73,7 +118,7 @@ bool SessionCommands::Open(const QString& path)
     std::optional<Document::Entries> entries;
     Guarded([&] {
         entries = Document::DataFile::Load(path);
-        Remember(path);
+        SetCurrentFile(path);
     });
     if (!entries) return false;
     if (const auto failure = ProjectFile::Open(Project::Current(), *entries)) {
@@ -93,30 +138,50 @@ Document::Report SessionCommands::CurrentReport()
 
 void SessionCommands::SaveData()
 {
-    QString path = QFileDialog::getSaveFileName(Parent(), QStringLiteral("Сохранить данные"),
-                                                StartFolder(), DataFilter);
+    if (ProjectFilePath().isEmpty()) {
+        SaveDataAs();
+        return;
+    }
+    SaveDataTo(ProjectFilePath());
+}
+
+void SessionCommands::SaveDataAs()
+{
+    SaveFileDialog dialog(Parent(), QStringLiteral("Сохранить данные"),
+                          {{DataFilter, {Document::DataFile::Suffix()}}});
+    dialog.setDirectory(StartFolder());
+    dialog.selectFile(SuggestedBaseName(QStringLiteral("проект")) + QLatin1Char('.') +
+                      Document::DataFile::Suffix());
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString path = dialog.ChosenFile();
     if (path.isEmpty()) return;
-    path = WithSuffix(path, Document::DataFile::Suffix());
+    SaveDataTo(path);
+    if (CurrentFile() == QFileInfo(path).absoluteFilePath()) Remember(path);
+}
+
+void SessionCommands::SaveDataTo(const QString& path)
+{
     Guarded([&] {
         Document::DataFile::Save(path, ProjectFile::EntriesOf(Project::Current()));
-        Remember(path);
+        SetCurrentFile(path);
     });
 }
 
 void SessionCommands::SaveReport()
 {
-    QString filter = OdtFilter;
-    QString path = QFileDialog::getSaveFileName(
-        Parent(), QStringLiteral("Сохранить отчёт"), StartFolder(),
-        OdtFilter + QStringLiteral(";;") + PdfFilter + QStringLiteral(";;") + HtmlFilter, &filter);
+    SaveFileDialog dialog(Parent(), QStringLiteral("Сохранить отчёт"), ReportTypes());
+    const std::size_t type = ReportTypeOfSuffix(SessionSettings::ReportSuffix());
+    dialog.SelectType(type);
+    dialog.setDirectory(StartFolder());
+    dialog.selectFile(SuggestedBaseName(QStringLiteral("отчёт")) + QLatin1Char('.') +
+                      ReportTypes()[type].Suffixes.front());
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString path = dialog.ChosenFile();
     if (path.isEmpty()) return;
-    const QString suffix = filter == PdfFilter    ? QStringLiteral("pdf")
-                           : filter == HtmlFilter ? QStringLiteral("html")
-                                                  : QStringLiteral("odt");
-    path = WithSuffix(path, suffix);
     Guarded([&] {
         Document::ReportWriter::Save(path, CurrentReport());
         Remember(path);
+        SessionSettings::SetReportSuffix(ReportTypes()[dialog.SelectedType()].Suffixes.front());
     });
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's menu does: open and save the entries, save and
-// print the report, tell about the program. Every error is shown in the
-// program's error box; nothing of the file dialogs, the report or printing
-// is built before its command is first used.
+// print the report, tell about the program. The dialogs start in the
+// project's folder, else the one last used (in this run or an earlier one). Every error is shown in
+// the program's error box; nothing of the file dialogs, the report or printing is built before its
+// command is first used.
 #pragma once
 
 #include "document/Report.h"
@@ -21,7 +22,10 @@ public:
     // calculated computed in order; the first error is shown with its section
     // named and stops the chain. Returns whether all went well.
     static bool Open(const QString& path);
+    // To the project's file, silently, once it has one; else as SaveDataAs.
     static void SaveData();
+    // Always asks for the file; the file saved becomes the project's.
+    static void SaveDataAs();
     static void SaveReport();
     static void Print();
     static void About();
@@ -33,8 +37,20 @@ public:
     // The text of "О программе".
     static QString AboutText();
 
+    // The project's data file, absolute: the one last opened or saved as
+    // data; empty while there is none.
+    static QString CurrentFile();
+    // Makes the file the project's (empty: none) and names it in the main
+    // window's title. The settings are not touched: a file given at start
+    // reads none.
+    static void SetCurrentFile(const QString& path);
+    // The main window's stored caption, whatever its title shows: the
+    // report's title.
+    static QString StoredCaption();
+
 private:
     static QWidget* Parent();
     static QString StartFolder();
     static void Remember(const QString& path);
+    static void SaveDataTo(const QString& path);
 };

@@ -67,7 +67,12 @@ TForm::~TForm() = default;
 
 std::string TForm::Caption() const
 {
-    return Internal::ToStdString(windowTitle());
+    return Internal::ToStdString(caption_);
+}
+
+void TForm::SetDocumentName(const QString& name)
+{
+    setWindowTitle(name.isEmpty() ? caption_ : name + QStringLiteral(" — ") + caption_);
 }
 
 QWidget* TForm::ClientArea() const
@@ -242,7 +247,8 @@ QWidget* TForm::FirstInTabOrder() const
 
 void TForm::ApplyWindowSettings(std::string_view caption, int left, int top, int width, int height)
 {
-    setWindowTitle(Internal::ToQString(caption));
+    caption_ = Internal::ToQString(caption);
+    setWindowTitle(caption_);
     designedFrame_ = QRect(left, top, width, height);
     // Until the window manager frames the window its margins are unknown.
     Place(QSize(0, 0));

@@ -41,7 +41,11 @@ public:
     TForm();
     ~TForm() override;
 
+    // The stored caption, whatever the title shows besides it.
     std::string Caption() const;
+    // The title names a document before the caption ("name — caption"), or
+    // is the caption alone when the name is empty.
+    void SetDocumentName(const QString& name);
     // The controls' parent: the stored client area, scrolled within the window.
     QWidget* ClientArea() const;
     // What a screen reader is told after a calculation: each outcome label's
@@ -112,6 +116,7 @@ private:
     void StayAbove(QWidget* owner);
     QWidget* FirstInTabOrder() const;
 
+    QString caption_;
     QScrollArea* scroller_;
     QWidget* client_;  // the controls' parent, the stored client area
     std::function<void()> onShow_;

@@ -31,15 +31,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -190,6 +197,39 @@ void Choose(QFileDialog* dialog, const QString& filterStart, const QString& path
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button
 }
 
+// Runs the action, answering every question box that appears meanwhile with
+// the button; returns the questions' texts.
+QStringList AnsweringQuestions(QMessageBox::StandardButton button,
+                               const std::function<void()>& action)
+{
+    struct Answerer : QObject {
+        QMessageBox::StandardButton button = QMessageBox::No;
+        QStringList texts;
+        std::vector<std::unique_ptr<WidgetTest::AllowModal>> allowed;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* box = qobject_cast<QMessageBox*>(watched);
+            if (event->type() == QEvent::Show && box != nullptr) {
+                texts << box->text();
+                allowed.push_back(std::make_unique<WidgetTest::AllowModal>(box));
+                QTimer::singleShot(0, box, [box, b = button] { box->button(b)->click(); });
+            }
+            return false;
+        }
+    } answerer;
+    answerer.button = button;
+    qApp->installEventFilter(&answerer);
+    action();
+    qApp->removeEventFilter(&answerer);
+    return answerer.texts;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
 QMenuBar* Bar()
 {
     return Form1->findChild<QMenuBar*>(QStringLiteral("MainMenu"));
@@ -208,6 +248,8 @@ private slots:
         MainMenu::Install(Form1);
         QVERIFY(WidgetTest::ShowAndActivate(Form1));
         QVERIFY(dir_.isValid());
+        // The dialogs' settings of this run only; read when a dialog first needs them.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder());
     }
 
     void init() { Numbers::SetDecimalSeparator(U','); }
@@ -315,7 +357,7 @@ private slots:
         const QString folder = dir_.filePath(QStringLiteral("папка.veltrano"));
         QVERIFY(QDir().mkpath(folder));
         auto newer = [](QByteArray json) {
-            return json.replace("\"version\": 1", "\"version\": 7");
+            return json.replace("\"version\": 2", "\"version\": 7");
         };
         const QByteArray valid = Document::DataFile::Encode(SampleEntries());
         const struct {
@@ -323,16 +365,14 @@ private slots:
             QByteArray bytes;
             QString reason;
         } cases[] = {
+            // No full stop is added after the closing parenthesis.
             {"text.veltrano", "Tpi = ti*Ri",
-             "это не файл данных Veltrano: текст не в формате JSON (ошибка у символа 1)"},  // no
-                                                                                            // full
-                                                                                            // stop
-                                                                                            // after
-                                                                                            // ")"
+             "это не файл данных Veltrano: текст не в формате JSON (ошибка в строке 1, столбце "
+             "1)"},
 
             {"newer.veltrano", newer(valid),
              "файл записан более новой версией программы (версия формата 7, эта программа читает "
-             "версию 1)"},
+             "версию 2)"},
             {"number.veltrano", QByteArray(valid).replace("\"3,4\"", "3.4"),
              "поле Form4.Edit1 — не текст"},
             {"big.veltrano", QByteArray(Document::DataFile::MaximumSize + 1, ' '),
@@ -434,6 +474,217 @@ private slots:
         QTRY_COMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("30"));
     }
 
+    // Before any dialog of this run: what an earlier run left in the settings.
+    void theDialogsStartWhereTheLastRunLeftAndSuggestAName()
+    {
+        SessionCommands::SetCurrentFile(QString());
+        const QString earlier = dir_.filePath(QStringLiteral("прошлый раз"));
+        QVERIFY(QDir().mkpath(earlier));
+        {
+            QSettings lastRun(QSettings::NativeFormat, QSettings::UserScope,
+                              QStringLiteral("Veltrano"), QStringLiteral("Veltrano"));
+            lastRun.setValue(QStringLiteral("files/lastFolder"), earlier);
+            lastRun.setValue(QStringLiteral("files/reportType"), QStringLiteral("pdf"));
+        }
+        QStringList offered;
+        const auto look = [&](QFileDialog* d) {
+            offered << d->directory().absolutePath() << d->selectedNameFilter()
+                    << d->selectedFiles().value(0);
+            d->reject();
+        };
+        QVERIFY(AnsweringFileDialog([] { SessionCommands::SaveReport(); }, look));
+        QVERIFY(AnsweringFileDialog([] { SessionCommands::SaveDataAs(); }, look));
+        QCOMPARE(offered, QStringList({earlier, QStringLiteral("Документ PDF (*.pdf)"),
+                                       earlier + QStringLiteral("/отчёт.pdf"), earlier,
+                                       QStringLiteral("Данные Veltrano (*.veltrano)"),
+                                       earlier + QStringLiteral("/проект.veltrano")}));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Расчет экономической части"));
+    }
+
+    // A typed name is completed with the chosen type's suffix before the
+    // dialog asks whether to replace a file: an existing file is never
+    // replaced without the question, and "No" keeps it.
+    void aTypedNameGetsItsSuffixBeforeTheReplaceQuestion()
+    {
+        TypeAndCompute(SampleEntries());
+        const QString folder = dir_.filePath(QStringLiteral("имена"));
+        QVERIFY(QDir().mkpath(folder));
+        const auto in = [&](const char* name) {
+            return QDir(folder).filePath(QString::fromUtf8(name));
+        };
+        const struct {
+            void (*command)();
+            const char* filter;
+            const char* typed;
+            const char* existing;  // "" when none
+            const char* saved;
+        } cases[] = {
+            {&SessionCommands::SaveDataAs, "Данные", "proekt1", "proekt1.veltrano",
+             "proekt1.veltrano"},
+            {&SessionCommands::SaveReport, "Документ OpenDocument", "otchet", "otchet.odt",
+             "otchet.odt"},
+            {&SessionCommands::SaveReport, "Страница HTML", "otchet", "otchet.html", "otchet.html"},
+            {&SessionCommands::SaveReport, "Документ PDF", "otchet.txt", "", "otchet.txt.pdf"},
+            {&SessionCommands::SaveReport, "Документ PDF", "otchet.txt", "otchet.txt.pdf",
+             "otchet.txt.pdf"},
+            {&SessionCommands::SaveDataAs, "Данные", "otchet.odt", "otchet.odt.veltrano",
+             "otchet.odt.veltrano"},
+            {&SessionCommands::SaveReport, "Страница HTML", "page.htm", "page.htm", "page.htm"},
+        };
+        for (const auto& c : cases) {
+            const QString label = QStringLiteral("%1 as %2")
+                                      .arg(QString::fromUtf8(c.typed), QString::fromUtf8(c.filter));
+            const QString existing = in(c.existing);
+            const bool exists = *c.existing != 0;
+            if (exists) WriteFile(existing, "earlier");
+            // "No": the dialog stays open with the completed name; nothing is written.
+            QString shownName;
+            QStringList questions;
+            QVERIFY2(AnsweringFileDialog(
+                         c.command,
+                         [&](QFileDialog* d) {
+                             questions = AnsweringQuestions(
+                                 QMessageBox::No, [&] { Choose(d, c.filter, in(c.typed)); });
+                             shownName =
+                                 d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                             d->reject();
+                         }),
+                     qPrintable(label));
+            if (exists) {
+                QCOMPARE(questions.size(), 1);
+                QVERIFY2(questions[0].contains(QString::fromUtf8(c.saved)),
+                         qPrintable(questions[0]));
+                QCOMPARE(ReadFile(existing), QByteArray("earlier"));
+                QCOMPARE(shownName, QString::fromUtf8(c.saved));
+            } else {
+                QVERIFY2(questions.isEmpty(), qPrintable(label));
+            }
+            QVERIFY2(!QFile::exists(in(c.typed)) ||
+                         QString::fromUtf8(c.typed) == QString::fromUtf8(c.saved),
+                     qPrintable(label));
+            // "Yes" (or no question): the completed name gets the file.
+            questions.clear();
+            QVERIFY(AnsweringFileDialog(c.command, [&](QFileDialog* d) {
+                questions =
+                    AnsweringQuestions(QMessageBox::Yes, [&] { Choose(d, c.filter, in(c.typed)); });
+            }));
+            QCOMPARE(questions.size(), exists ? 1 : 0);
+            QVERIFY2(ReadFile(in(c.saved)) != QByteArray("earlier") &&
+                         ReadFile(in(c.saved)) != QByteArray("(none)"),
+                     qPrintable(label));
+            QVERIFY2(!QFile::exists(in(c.typed)) ||
+                         QString::fromUtf8(c.typed) == QString::fromUtf8(c.saved),
+                     qPrintable(label));
+            for (const QString& name : QDir(folder).entryList(QDir::Files))
+                QFile::remove(QDir(folder).filePath(name));
+        }
+    }
+
+    // Once the project has a file, "Сохранить данные" writes it without a
+    // question, and the title names it; "Сохранить данные как…" always asks.
+    void saveWritesTheProjectsFileSilentlyAndTheTitleNamesIt()
+    {
+        TypeAndCompute(SampleEntries());
+        SessionCommands::SetCurrentFile(QString());
+        const QString path = dir_.filePath(QStringLiteral("проект.veltrano"));
+        QVERIFY(AnsweringFileDialog([] { SessionCommands::SaveData(); },
+                                    [&](QFileDialog* d) {
+                                        AnsweringQuestions(QMessageBox::Yes,
+                                                           [&] { Choose(d, "Данные", path); });
+                                    }));
+        QCOMPARE(SessionCommands::CurrentFile(), path);
+        QCOMPARE(Form1->windowTitle(),
+                 QStringLiteral("проект.veltrano — Расчет экономической части"));
+        QCOMPARE(SessionCommands::StoredCaption(), QStringLiteral("Расчет экономической части"));
+        QCOMPARE(ProjectReport::Of(Project::Current()).Title, QStringLiteral("Расчет экономической части"));
+
+        Form3->Edit10->setText(QStringLiteral("2000"));
+        Form1->activateWindow();
+        QTRY_VERIFY(Form1->isActiveWindow());
+        const QStringList shown =
+            ModalWindowsOf([] { QTest::keySequence(Form1, QKeySequence::Save); });
+        QCOMPARE(shown, QStringList());
+        QCOMPARE(Document::DataFile::Load(path).Salaries[9], QStringLiteral("2000"));
+        QCOMPARE(QDir(dir_.path())
+                     .entryList({QStringLiteral(".*veltrano-save*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
+
+        const QStringList asked = ModalWindowsOf(
+            [] { QTest::keySequence(Form1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)); });
+        QCOMPARE(asked, QStringList({"QFileDialog: Сохранить данные"}));
+
+        // Another file saved as becomes the project's, and a file opened too.
+        const QString other = dir_.filePath(QStringLiteral("другой.veltrano"));
+        QVERIFY(AnsweringFileDialog([] { SessionCommands::SaveDataAs(); },
+                                    [&](QFileDialog* d) {
+                                        AnsweringQuestions(QMessageBox::Yes,
+                                                           [&] { Choose(d, "Данные", other); });
+                                    }));
+        QCOMPARE(Form1->windowTitle(),
+                 QStringLiteral("другой.veltrano — Расчет экономической части"));
+        QVERIFY(SessionCommands::Open(path));
+        QCOMPARE(SessionCommands::CurrentFile(), path);
+        QCOMPARE(Form1->windowTitle(),
+                 QStringLiteral("проект.veltrano — Расчет экономической части"));
+        Form3->Edit10->setText(QStringLiteral("1692,3076923076926"));
+    }
+
+    // A disk that takes no more: the silent save shows its error and the
+    // earlier file stays whole. The limit on the size of the files this
+    // process writes fails the write as a full disk does.
+    void aSaveTheDiskRefusesShowsTheErrorAndKeepsTheEarlierFile()
+    {
+        TypeAndCompute(SampleEntries());
+        const QString path = dir_.filePath(QStringLiteral("полный диск.veltrano"));
+        Document::DataFile::Save(path, SampleEntries());
+        SessionCommands::SetCurrentFile(path);
+        const QByteArray earlier = ReadFile(path);
+        QVERIFY(earlier.size() > 900 && earlier.size() < 2000);
+        Form2->Edit1->setText(QStringLiteral("11"));
+
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit limited = previous;
+        limited.rlim_cur = 512;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const WidgetTest::ErrorBox box =
+            WidgetTest::ExpectErrorBox([] { SessionCommands::SaveData(); });
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QCOMPARE(box.count, 1);
+        QCOMPARE(
+            box.text,
+            QStringLiteral("Не удалось сохранить файл «%1»: ошибка записи на диск.").arg(path));
+        QCOMPARE(ReadFile(path), earlier);
+        QCOMPARE(QDir(dir_.path())
+                     .entryList({QStringLiteral(".*veltrano-save*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
+        Form2->Edit1->setText(QStringLiteral("10"));
+    }
+
+    void theDialogsRememberTheFolderAndTheReportTypeForTheNextRun()
+    {
+        TypeAndCompute(SampleEntries());
+        SessionCommands::SetCurrentFile(QString());
+        const QString folder = dir_.filePath(QStringLiteral("отчёты"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(AnsweringFileDialog([] { SessionCommands::SaveReport(); },
+                                    [&](QFileDialog* d) {
+                                        Choose(d, "Страница HTML",
+                                               QDir(folder).filePath(QStringLiteral("итог")));
+                                    }));
+        QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("итог.html"))));
+        const QSettings nextRun(QSettings::NativeFormat, QSettings::UserScope,
+                                QStringLiteral("Veltrano"), QStringLiteral("Veltrano"));
+        QCOMPARE(nextRun.value(QStringLiteral("files/lastFolder")).toString(), folder);
+        QCOMPARE(nextRun.value(QStringLiteral("files/reportType")).toString(),
+                 QStringLiteral("html"));
+        QVERIFY(QFile::exists(
+            QDir(SettingsFolder()).filePath(QStringLiteral("Veltrano/Veltrano.conf"))));
+    }
+
     void theMenusDialogsSaveAndOpenWithTheChosenFormat()
     {
         TypeAndCompute(SampleEntries());
@@ -502,9 +753,10 @@ private slots:
                          : action->text() + QLatin1Char('\t') +
                                action->shortcut().toString(QKeySequence::PortableText));
         }
-        QCOMPARE(file, QStringList({"&Открыть данные…\tCtrl+O", "&Сохранить данные…\tCtrl+S",
-                                    "Сохранить о&тчёт…\tCtrl+E", "&Печать…\tCtrl+P", "—",
-                                    "В&ыход\tCtrl+Q"}));
+        QCOMPARE(file,
+                 QStringList({"&Открыть данные…\tCtrl+O", "&Сохранить данные…\tCtrl+S",
+                              "Сохранить данные &как…\tCtrl+Shift+S", "Сохранить о&тчёт…\tCtrl+E",
+                              "&Печать…\tCtrl+P", "—", "В&ыход\tCtrl+Q"}));
         QCOMPARE(titles[1]->menu()->actions().size(), 1);
         QCOMPARE(titles[1]->menu()->actions()[0]->text(), QStringLiteral("&О программе"));
     }
@@ -536,10 +788,12 @@ private slots:
             QString window;
         } cases[] = {
             {QKeySequence::Open, "QFileDialog: Открыть данные"},
-            {QKeySequence::Save, "QFileDialog: Сохранить данные"},
+            {QKeySequence::Save, "QFileDialog: Сохранить данные"},  // no file yet
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "QFileDialog: Сохранить данные"},
             {QKeySequence(Qt::CTRL | Qt::Key_E), "QFileDialog: Сохранить отчёт"},
             {QKeySequence::Print, "QPrintDialog: Печать отчёта"},
         };
+        SessionCommands::SetCurrentFile(QString());
         for (const auto& c : cases) {
             Form1->activateWindow();
             QTRY_VERIFY(Form1->isActiveWindow());
@@ -584,6 +838,7 @@ private slots:
     }
 
 private:
+    QString SettingsFolder() const { return dir_.filePath(QStringLiteral("settings")); }
     QTemporaryDir dir_;
 };
 

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/SessionSettings.h"
+
+#include <QSettings>
+
+namespace {
+
+const QString FolderKey = QStringLiteral("files/lastFolder");
+const QString ReportKey = QStringLiteral("files/reportType");
+
+}  // namespace
+
+QSettings& SessionSettings::Store()
+{
+    // ~/.config/Veltrano/Veltrano.conf
+    static QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                              QStringLiteral("Veltrano"), QStringLiteral("Veltrano"));
+    return settings;
+}
+
+QString SessionSettings::LastFolder()
+{
+    return Store().value(FolderKey).toString();
+}
+
+void SessionSettings::SetLastFolder(const QString& folder)
+{
+    Store().setValue(FolderKey, folder);
+    Store().sync();
+}
+
+QString SessionSettings::ReportSuffix()
+{
+    return Store().value(ReportKey).toString();
+}
+
+void SessionSettings::SetReportSuffix(const QString& suffix)
+{
+    Store().setValue(ReportKey, suffix);
+    Store().sync();
+}
