@@ -32,10 +32,10 @@ namespace {
 
 using Document::Report;
 using Document::ReportChart;
-using Document::ReportDocument;
+namespace ReportDocument = Document::ReportDocument;
 using Document::ReportSection;
 using Document::ReportTable;
-using Document::ReportWriter;
+namespace ReportWriter = Document::ReportWriter;
 using ReadBack::Missing;
 using ReadBack::OdtText;
 using ReadBack::Output;
