@@ -19,10 +19,10 @@
 
 namespace Document::ReportWriter {
 
-namespace {
+namespace {}  // namespace
 
 // A blank page is no report: every character must have a face to draw it.
-void CheckFaces(const Report& report)
+void RequireFaces(const Report& report)
 {
     const QString missing = ReportPages::MissingCharacters(report);
     if (missing.isEmpty()) return;
@@ -41,6 +41,8 @@ void CheckFaces(const Report& report)
                             .arg(ReportPages::Face().families().value(0), codes.join(u' ')));
 }
 
+namespace {
+
 void PaintPages(const ReportPages& pages, QPagedPaintDevice& device)
 {
     QPainter painter(&device);
@@ -55,7 +57,7 @@ void PaintPages(const ReportPages& pages, QPagedPaintDevice& device)
 
 QByteArray Pdf(const Report& report)
 {
-    CheckFaces(report);
+    RequireFaces(report);
     const ReportPages pages(report);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -108,7 +110,7 @@ void Save(const QString& path, const Report& report)
 
 void Print(const Report& report, QPagedPaintDevice& device)
 {
-    CheckFaces(report);
+    RequireFaces(report);
     const ReportPages pages(report);
     device.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));

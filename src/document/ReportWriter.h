@@ -27,5 +27,8 @@ QByteArray Render(const Report& report, Format format);
 void Save(const QString& path, const Report& report);
 // Lays the report out on a printer's pages (or any paged device), A4.
 void Print(const Report& report, QPagedPaintDevice& device);
+// Throws DocumentError when no installed face can draw every character of
+// the report: a PDF or a printout would show blanks.
+void RequireFaces(const Report& report);
 
 }  // namespace Document::ReportWriter

@@ -67,6 +67,8 @@ QMenuBar* MainMenu::Install(TForm1* window)
                &SessionCommands::SaveReport, "SaveReport");
     AddCommand(file, QStringLiteral("&Печать…"), QKeySequence::Print, &SessionCommands::Print,
                "Print");
+    AddCommand(file, QStringLiteral("Пред&варительный просмотр…"), QKeySequence(),
+               &SessionCommands::Preview, "Preview");
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("В&ыход"));
     quit->setObjectName(QStringLiteral("Quit"));
@@ -98,6 +100,6 @@ void MainMenu::ShiftControls(TForm1* window, int height)
 MainMenu::Actions MainMenu::ActionsOf(const QMenuBar* bar)
 {
     auto find = [bar](const char* name) { return bar->findChild<QAction*>(QLatin1String(name)); };
-    return {find("OpenData"), find("SaveData"), find("SaveReport"),
-            find("Print"),    find("Quit"),     find("About")};
+    return {find("OpenData"), find("SaveData"), find("SaveReport"), find("Print"),
+            find("Quit"),     find("About"),    find("Preview")};
 }

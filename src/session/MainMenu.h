@@ -20,6 +20,7 @@ public:
         QAction* Print;
         QAction* Quit;
         QAction* About;
+        QAction* Preview;
     };
 
     // Builds the menu on the window and binds its commands.

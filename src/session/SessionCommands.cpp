@@ -117,6 +117,11 @@ void SessionCommands::Print()
     Guarded([] { PrintDialog::Run(WindowReport::Read(), Parent()); });
 }
 
+void SessionCommands::Preview()
+{
+    Guarded([] { PrintDialog::Preview(WindowReport::Read(), Parent()); });
+}
+
 QString SessionCommands::AboutText()
 {
     return QStringLiteral("Veltrano %1\n\nРасчет экономической части проекта информационной "

@@ -20,6 +20,7 @@ public:
     static void SaveData();
     static void SaveReport();
     static void Print();
+    static void Preview();
     static void About();
 
     // The text of "О программе".

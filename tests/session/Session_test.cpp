@@ -4,6 +4,7 @@
 // and by its shortcuts, at its place above the chooser's controls.
 #include "document/DataFile.h"
 #include "document/ReportDocument.h"
+#include "document/ReportPages.h"
 #include "document/ReportWriter.h"
 #include "numbers/Numbers.h"
 #include "session/CommandLineReport.h"
@@ -33,6 +34,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -434,6 +436,37 @@ private slots:
         QTRY_COMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("30"));
     }
 
+    // The preview is Qt's, on the same pages the printer gets: as many, and
+    // titled as the menu says.
+    void previewShowsThePagesThatArePrinted()
+    {
+        TypeAndCompute(SampleEntries());
+        const int printed = Document::ReportPages(WindowReport::Read()).PageCount();
+        QVERIFY(printed >= 3);
+        int shown = -1;
+        QString title;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || dialog->objectName() != QLatin1String("ReportPreview")) return;
+            auto* pages = dialog->findChild<QPrintPreviewWidget*>();
+            if (pages == nullptr || pages->pageCount() == 0) return;
+            shown = pages->pageCount();
+            title = dialog->windowTitle();
+            dialog->reject();
+        });
+        poll.start();
+        const WidgetTest::AllowModal allow(
+            [](QWidget* modal) { return modal->objectName() == QLatin1String("ReportPreview"); });
+        MainMenu::ActionsOf(Bar()).Preview->trigger();
+        poll.stop();
+        QCOMPARE(MainMenu::ActionsOf(Bar()).Preview->text(),
+                 QStringLiteral("Пред&варительный просмотр…"));
+        QCOMPARE(title, QStringLiteral("Предварительный просмотр отчёта"));
+        QCOMPARE(shown, printed);
+    }
+
     void theMenusDialogsSaveAndOpenWithTheChosenFormat()
     {
         TypeAndCompute(SampleEntries());
@@ -503,8 +536,8 @@ private slots:
                                action->shortcut().toString(QKeySequence::PortableText));
         }
         QCOMPARE(file, QStringList({"&Открыть данные…\tCtrl+O", "&Сохранить данные…\tCtrl+S",
-                                    "Сохранить о&тчёт…\tCtrl+E", "&Печать…\tCtrl+P", "—",
-                                    "В&ыход\tCtrl+Q"}));
+                                    "Сохранить о&тчёт…\tCtrl+E", "&Печать…\tCtrl+P",
+                                    "Пред&варительный просмотр…\t", "—", "В&ыход\tCtrl+Q"}));
         QCOMPARE(titles[1]->menu()->actions().size(), 1);
         QCOMPARE(titles[1]->menu()->actions()[0]->text(), QStringLiteral("&О программе"));
     }
