@@ -12,14 +12,16 @@ packages=(
   # the window manager's transient hint, written over XCB
   libxcb1-dev
   # the window font (a sans-serif with Cyrillic) and the report's face (a serif
-  # with Times's metrics and Cyrillic)
-  fonts-dejavu-core fonts-liberation fontconfig
+  # with Times's metrics and Cyrillic); FreeSerif draws what those lack, such as
+  # the symbol for a typed NUL
+  fonts-dejavu-core fonts-liberation fonts-freefont-ttf fontconfig
   # tests
   libgtest-dev libgmock-dev xvfb xauth
   # windows under a window manager: Openbox, and xprop to see when it is ready
   openbox x11-utils
-  # the report read back: the ODT unzipped, the PDF through poppler's tools
-  poppler-utils unzip
+  # the report read back: the ODT unzipped, the PDF through poppler's tools, the
+  # ODT as LibreOffice sets it
+  poppler-utils unzip libreoffice-writer-nogui
   # robustness checks: libFuzzer (clang and its runtime) and branch coverage
   clang libclang-rt-14-dev gcovr
   # the desktop files' validators, the Debian package (file: CPack's library scan)
@@ -35,7 +37,7 @@ packages=(
   libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
 )
 if [[ "${1:-}" == "--run-only" ]]; then
-  packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation fontconfig)
+  packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation fonts-freefont-ttf fontconfig)
 elif [[ "${1:-}" == "--packages" ]]; then
   # Another script's own list: the same check, the same single install.
   shift

@@ -403,9 +403,11 @@ const std::vector<ReportPages::Heading>& ReportPages::Headings() const
 QFont ReportPages::Face()
 {
     // Explanatory notes are set in a Times-like face; Liberation Serif has its
-    // metrics and Cyrillic, DejaVu Serif is the fallback.
+    // metrics and Cyrillic, DejaVu Serif is the fallback, and FreeSerif draws
+    // the signs both lack (the symbol for a typed NUL).
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
+                      QStringLiteral("FreeSerif")});
     font.setStyleHint(QFont::Serif);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setPointSizeF(11);
@@ -453,28 +455,32 @@ void ReportPages::Paint(QPainter& painter, int page) const
 QString ReportPages::MissingCharacters(const Report& report)
 {
     if (QFontDatabase::families().isEmpty()) return QStringLiteral("*");
-    QSet<char16_t> seen;
-    QString distinct;
-    auto collect = [&](const QString& text) {
+    // The distinct characters of the regular and of the bold text.
+    QSet<char16_t> seen[2];
+    QString distinct[2];
+    auto collect = [&](const QString& text, bool bold) {
         for (QChar c : text) {
             const auto category = c.category();
-            if (c.isSpace() || category == QChar::Other_Format ||
-                category == QChar::Other_Control || c.isSurrogate() || seen.contains(c.unicode())) {
+            if (c.isSpace() || category == QChar::Other_Format || category == QChar::Other_Control ||
+                c.isSurrogate() || seen[bold].contains(c.unicode())) {
                 continue;
             }
-            seen.insert(c.unicode());
-            distinct += c;
+            seen[bold].insert(c.unicode());
+            distinct[bold] += c;
         }
     };
     for (const ReportDocument::Block& block : ReportDocument::Blocks(report)) {
-        collect(block.text);
-        block.table.ForEachCell([&](int, int, const QString& caption, bool) { collect(caption); });
+        collect(block.text, StyleOf(block.kind).font.bold());
+        block.table.ForEachCell(
+            [&](int, int, const QString& caption, bool heading) { collect(caption, heading); });
+        collect(block.chart.Title, false);
+        for (const ReportChartBar& bar : block.chart.Bars) collect(bar.Label + bar.ValueText, false);
     }
     // Each character on its own: the glyph 0 of a run is the face's sign
     // for a character neither it nor a fallback has.
     QString missing;
-    for (QChar c : distinct) {
-        for (bool bold : {false, true}) {
+    for (bool bold : {false, true}) {
+        for (QChar c : distinct[bold]) {
             QTextLayout layout(QString(c), FaceAt(10, bold), &const_cast<QImage&>(PointDevice()));
             layout.beginLayout();
             layout.createLine();
