@@ -55,3 +55,9 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
     -o DPkg::Lock::Timeout=600 "${missing[@]}"
 fi
+
+# The HTML report's validator comes from npm's registry, where npm is; without
+# it that test is skipped.
+if [[ "${1:-}" == "" ]] && command -v npm >/dev/null && ! command -v html-validate >/dev/null; then
+  npm install -g --no-audit --no-fund html-validate >/dev/null 2>&1 || true
+fi

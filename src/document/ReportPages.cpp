@@ -5,11 +5,10 @@
 #include "document/ReportDocument.h"
 #include "document/TableFit.h"
 
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
-#include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
 
@@ -454,7 +453,8 @@ void ReportPages::Paint(QPainter& painter, int page) const
 
 QString ReportPages::MissingCharacters(const Report& report)
 {
-    if (QFontDatabase::families().isEmpty()) return QStringLiteral("*");
+    // With no face at all, fontconfig's aliases remain and resolve to nothing.
+    if (QFontInfo(Face()).family().isEmpty()) return QStringLiteral("*");
     // The distinct characters of the regular and of the bold text.
     QSet<char16_t> seen[2];
     QString distinct[2];

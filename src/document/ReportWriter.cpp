@@ -27,16 +27,16 @@ void RequireFaces(const Report& report)
     const QString missing = ReportPages::MissingCharacters(report);
     if (missing.isEmpty()) return;
     if (missing == QLatin1String("*")) {
-        throw DocumentError(QStringLiteral("Не удалось составить отчёт для печати: в системе не "
-                                           "найден ни один шрифт (нужен Liberation Serif или "
-                                           "DejaVu Serif)"));
+        throw DocumentError(QStringLiteral("Не удалось составить отчёт: в системе не "
+                                           "найден ни один шрифт (нужен Liberation Serif, "
+                                           "DejaVu Serif или FreeSerif)"));
     }
     QStringList codes;
     for (QChar c : missing.left(10)) {
         codes << QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
     }
     if (missing.size() > 10) codes << QStringLiteral("…");
-    throw DocumentError(QStringLiteral("Не удалось составить отчёт для печати: ни в шрифте «%1», "
+    throw DocumentError(QStringLiteral("Не удалось составить отчёт: ни в шрифте «%1», "
                                        "ни в других шрифтах системы нет знаков %2")
                             .arg(ReportPages::Face().families().value(0), codes.join(u' ')));
 }
