@@ -21,7 +21,7 @@ using Document::Report;
 using Document::ReportChart;
 using Document::ReportSection;
 using Document::ReportTable;
-using Document::ReportWriter;
+namespace ReportWriter = Document::ReportWriter;
 
 // Words of Russian text, blanks between, about `size` characters.
 QString Words(qsizetype size, int seed)

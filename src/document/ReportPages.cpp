@@ -461,8 +461,9 @@ QString ReportPages::MissingCharacters(const Report& report)
     auto collect = [&](const QString& text, bool bold) {
         for (QChar c : text) {
             const auto category = c.category();
-            if (c.isSpace() || category == QChar::Other_Format || category == QChar::Other_Control ||
-                c.isSurrogate() || seen[bold].contains(c.unicode())) {
+            if (c.isSpace() || category == QChar::Other_Format ||
+                category == QChar::Other_Control || c.isSurrogate() ||
+                seen[bold].contains(c.unicode())) {
                 continue;
             }
             seen[bold].insert(c.unicode());
@@ -474,7 +475,8 @@ QString ReportPages::MissingCharacters(const Report& report)
         block.table.ForEachCell(
             [&](int, int, const QString& caption, bool heading) { collect(caption, heading); });
         collect(block.chart.Title, false);
-        for (const ReportChartBar& bar : block.chart.Bars) collect(bar.Label + bar.ValueText, false);
+        for (const ReportChartBar& bar : block.chart.Bars)
+            collect(bar.Label + bar.ValueText, false);
     }
     // Each character on its own: the glyph 0 of a run is the face's sign
     // for a character neither it nor a fallback has.

@@ -44,14 +44,19 @@ qreal Sum(const QList<qreal>& values)
 constexpr qreal Slack = 2;
 
 // The runs of a caption between its line break opportunities, blanks at
-// their ends left out: they take no room at the end of a line.
+// their ends left out: they take no room at the end of a line. `acrossSlashes`
+// keeps a run going after a slash, as LibreOffice does before a letter
+// ("руб/день(Сдн)"), where this program's own layout may break.
 template <class Visit>
-void ForEachRun(const QString& caption, Visit visit)
+void ForEachRun(const QString& caption, Visit visit, bool acrossSlashes = false)
 {
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, caption);
     qsizetype start = 0;
     while (start < caption.size()) {
         qsizetype end = breaks.toNextBoundary();
+        while (acrossSlashes && end > start && end < caption.size() && caption[end - 1] == u'/') {
+            end = breaks.toNextBoundary();
+        }
         if (end <= start) end = caption.size();
         qsizetype visible = end;
         while (visible > start && caption[visible - 1].isSpace()) --visible;
@@ -67,19 +72,22 @@ QString WidestRunText(const QString& caption, const QFontMetricsF& metrics,
 {
     QStringView widest;
     qreal widestWidth = -1;
-    ForEachRun(caption, [&](QStringView run) {
-        qreal width = 0;
-        for (QChar c : run) {
-            auto known = advances.constFind(c.unicode());
-            if (known == advances.cend())
-                known = advances.insert(c.unicode(), metrics.horizontalAdvance(c));
-            width += *known;
-        }
-        if (width > widestWidth) {
-            widestWidth = width;
-            widest = run;
-        }
-    });
+    ForEachRun(
+        caption,
+        [&](QStringView run) {
+            qreal width = 0;
+            for (QChar c : run) {
+                auto known = advances.constFind(c.unicode());
+                if (known == advances.cend())
+                    known = advances.insert(c.unicode(), metrics.horizontalAdvance(c));
+                width += *known;
+            }
+            if (width > widestWidth) {
+                widestWidth = width;
+                widest = run;
+            }
+        },
+        true);
     return widest.toString();
 }
 

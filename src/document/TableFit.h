@@ -4,7 +4,8 @@
 // a limit, until every column can hold its widest word, and the room left is
 // shared out so that a column of numbers stays narrow. A table too wide for
 // that is set as groups of its columns, one under the other, each repeating
-// the row headings.
+// the row headings. A column is made wide enough for its captions' runs as
+// LibreOffice breaks them too, so that the ODT keeps them whole.
 #pragma once
 
 #include "document/Report.h"

@@ -298,7 +298,34 @@ Report WidestReport()
         for (int c = 0; c < 5; ++c) row << value(r + c);
         salaries.Rows.insert(salaries.Rows.begin() + r, row);
     }
-    salary.Tables = {salaries};
+    // And the table as it usually is, narrow enough for one group of nine.
+    ReportTable usual = ReportSamples::SalaryTable(QString());
+    usual.ColumnHeadings[5] = QStringLiteral("Трудоемкость разработки ИС, чел-дн(Tpi)");
+    usual.ColumnHeadings[6] = QStringLiteral("Повременная заработная плата, руб(3i)");
+    usual.ColumnHeadings[8] = QStringLiteral("Основная заработная плата, руб(3oi)");
+    usual.Rows = {
+        {"1", QStringLiteral("Исследование предметной области и объекта информации"),
+         QStringLiteral("ведущий"), "45000", "2045", "10", "20455", "6136", "26591"},
+        {"2", QStringLiteral("Постановка задачи, определение требований"),
+         QStringLiteral("ведущий"), "45000", "2045", "20", "40909", "12273", "53182"},
+        {"3", QStringLiteral("Проектирование информационного обеспечения"),
+         QStringLiteral("старший"), "38000", "1727", "15", "25909", "7773", "33682"},
+        {"4", QStringLiteral("Разработка математической модели"), QStringLiteral("старший"),
+         "38000", "1727", "7", "12091", "3627", "15718"},
+        {"5", QStringLiteral("Создание БД"), QStringLiteral("младший"), "30000", "1364", "30",
+         "40909", "12273", "53182"},
+        {"6", QStringLiteral("Создание ПО"), QStringLiteral("младший"), "30000", "1364", "12",
+         "16364", "4909", "21273"},
+        {"7", QStringLiteral("Тестирование и отладка программы"), QStringLiteral("ведущий"),
+         "45000", "2045", "9", "18409", "5523", "23932"},
+        {"8", QStringLiteral("Графическая часть"), QStringLiteral("старший"), "38000", "1727", "5",
+         "8636", "2591", "11227"},
+        {"9", QStringLiteral("Пояснительная записка"), QStringLiteral("младший"), "30000", "1364",
+         "4", "5455", "1636", "7091"},
+        {"10", QStringLiteral("Итого:"), QString(), "339000", "15409", "112", "189136", "56741",
+         "245877"},
+    };
+    salary.Tables = {salaries, usual};
 
     ReportSection cost;
     cost.Name = QStringLiteral("3. Расчет себестоимости");
