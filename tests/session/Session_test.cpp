@@ -272,6 +272,25 @@ private slots:
         }
     }
 
+    // Sections follow each other on the pages: none is left holding the last
+    // lines of a panel; the headings are the PDF's bookmarks.
+    void standardReportPagesAreFullAndNumbered()
+    {
+        TypeAndCompute(SampleEntries());
+        const QString path = dir_.filePath(QStringLiteral("standard.pdf"));
+        Document::ReportWriter::Save(path, WindowReport::Read());
+        QStringList pages = ReadBack::Output("pdftotext", {"-layout", path, "-"}).split('\f');
+        if (pages.last().trimmed().isEmpty()) pages.removeLast();
+        QVERIFY(pages.size() >= 3);
+        for (int p = 0; p < pages.size(); ++p) {
+            const QStringList lines = pages[p].split('\n', Qt::SkipEmptyParts);
+            QVERIFY2(lines.size() >= 10, qPrintable(QStringLiteral("page %1: %2 lines")
+                                                         .arg(p + 1)
+                                                         .arg(lines.size())));
+            QCOMPARE(lines.last().trimmed(), QString::number(p + 1));
+        }
+    }
+
     void savedEntriesOpenAgainWithEveryFieldAndResult()
     {
         TypeAndCompute(SampleEntries());
