@@ -284,9 +284,8 @@ private slots:
         QVERIFY(pages.size() >= 3);
         for (int p = 0; p < pages.size(); ++p) {
             const QStringList lines = pages[p].split('\n', Qt::SkipEmptyParts);
-            QVERIFY2(lines.size() >= 10, qPrintable(QStringLiteral("page %1: %2 lines")
-                                                         .arg(p + 1)
-                                                         .arg(lines.size())));
+            QVERIFY2(lines.size() >= 10,
+                     qPrintable(QStringLiteral("page %1: %2 lines").arg(p + 1).arg(lines.size())));
             QCOMPARE(lines.last().trimmed(), QString::number(p + 1));
         }
     }
