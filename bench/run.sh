@@ -3,7 +3,8 @@
 # Builds the optimised program with its benchmarks and runs them: the number
 # operations beside the C library, then start-up and peak memory of Veltrano
 # beside a minimal Qt Widgets program under a private Xvfb, then the time from
-# a press to the error box for long field texts.
+# a press to the error box for long field texts, and the report written in
+# its three formats for typed texts of 10 kB, 400 kB and 4 MB.
 #   bash bench/run.sh [--runs N]       (default 30 start-up runs of each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ bash scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRANO_BENCHMARKS=ON \
   -DVELTRANO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target Veltrano numbers-bench soft-extended-bench \
-  startup-timer minimal-qt errorbox-timer
+  startup-timer minimal-qt errorbox-timer report-bench
 
 echo "== Number operations =="
 "$build/bench/numbers-bench" --benchmark_min_time=0.2
@@ -46,3 +47,7 @@ echo "== Error box: press to box mapped, for a field text of 10^4, 10^5 and 10^6
 env -u DBUS_SESSION_BUS_ADDRESS -u QT_ACCESSIBILITY -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
   -u QT_SCALE_FACTOR DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
   "$build/bench/errorbox-timer" --runs 3 "$build/src/Veltrano/Veltrano"
+
+echo
+echo "== The report: seconds to write it, typed texts of 10 kB, 400 kB and 4 MB (medians of 3) =="
+env -u DISPLAY QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" "$build/bench/report-bench" --runs 3

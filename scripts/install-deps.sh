@@ -12,14 +12,16 @@ packages=(
   # the window manager's transient hint, written over XCB
   libxcb1-dev
   # the window font (a sans-serif with Cyrillic) and the report's face (a serif
-  # with Times's metrics and Cyrillic)
-  fonts-dejavu-core fonts-liberation fontconfig
+  # with Times's metrics and Cyrillic); FreeSerif draws what those lack, such as
+  # the symbol for a typed NUL
+  fonts-dejavu-core fonts-liberation fonts-freefont-ttf fontconfig
   # tests
   libgtest-dev libgmock-dev xvfb xauth
   # windows under a window manager: Openbox, and xprop to see when it is ready
   openbox x11-utils
-  # the report read back: the ODT unzipped, the PDF through poppler's tools
-  poppler-utils unzip
+  # the report read back: the ODT unzipped, the PDF through poppler's tools, the
+  # ODT as LibreOffice sets it
+  poppler-utils unzip libreoffice-writer-nogui
   # the data file held against its JSON Schema
   python3-jsonschema
   # robustness checks: libFuzzer (clang and its runtime) and branch coverage
@@ -37,7 +39,7 @@ packages=(
   libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
 )
 if [[ "${1:-}" == "--run-only" ]]; then
-  packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation fontconfig)
+  packages=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation fonts-freefont-ttf fontconfig)
 elif [[ "${1:-}" == "--packages" ]]; then
   # Another script's own list: the same check, the same single install.
   shift
@@ -54,4 +56,10 @@ if ((${#missing[@]})); then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
     -o DPkg::Lock::Timeout=600 "${missing[@]}"
+fi
+
+# The HTML report's validator comes from npm's registry, where npm is; without
+# it that test is skipped.
+if [[ "${1:-}" == "" ]] && command -v npm >/dev/null && ! command -v html-validate >/dev/null; then
+  npm install -g --no-audit --no-fund html-validate >/dev/null 2>&1 || true
 fi

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Document {
+namespace Document::ChartPainter {
 
 namespace {
 
@@ -30,19 +30,13 @@ QFont ChartFont()
     return font;
 }
 
-}  // namespace
+struct Scale {
+    double low = 0, high = 0;  // the values at the bars' two ends
+    double left = 0, width = 0;
+    double X(double value) const { return left + (value - low) / (high - low) * width; }
+};
 
-int ChartPainter::HeightOf(const ReportChart& chart)
-{
-    return 2 * Padding + RowHeight * static_cast<int>(std::max<std::size_t>(chart.Bars.size(), 1));
-}
-
-double ChartPainter::Scale::X(double value) const
-{
-    return left + (value - low) / (high - low) * width;
-}
-
-ChartPainter::Scale ChartPainter::ScaleOf(const ReportChart& chart)
+Scale ScaleOf(const ReportChart& chart)
 {
     Scale scale;
     for (const ReportChartBar& bar : chart.Bars) {
@@ -56,7 +50,14 @@ ChartPainter::Scale ChartPainter::ScaleOf(const ReportChart& chart)
     return scale;
 }
 
-void ChartPainter::Paint(QPainter& painter, const ReportChart& chart)
+}  // namespace
+
+int HeightOf(const ReportChart& chart)
+{
+    return 2 * Padding + RowHeight * static_cast<int>(std::max<std::size_t>(chart.Bars.size(), 1));
+}
+
+void Paint(QPainter& painter, const ReportChart& chart)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -91,7 +92,7 @@ void ChartPainter::Paint(QPainter& painter, const ReportChart& chart)
     painter.restore();
 }
 
-QImage ChartPainter::Picture(const ReportChart& chart, qreal scale)
+QImage Picture(const ReportChart& chart, qreal scale)
 {
     QImage image(QSize(static_cast<int>(std::ceil(Width * scale)),
                        static_cast<int>(std::ceil(HeightOf(chart) * scale))),
@@ -103,4 +104,4 @@ QImage ChartPainter::Picture(const ReportChart& chart, qreal scale)
     return image;
 }
 
-}  // namespace Document
+}  // namespace Document::ChartPainter

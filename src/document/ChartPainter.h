@@ -12,24 +12,13 @@
 
 class QPainter;
 
-namespace Document {
+namespace Document::ChartPainter {
 
-class ChartPainter {
-public:
-    static constexpr int Width = 600;
-    static int HeightOf(const ReportChart& chart);
+inline constexpr int Width = 600;
+int HeightOf(const ReportChart& chart);
 
-    static void Paint(QPainter& painter, const ReportChart& chart);
-    // The chart as a picture, at the given scale of its nominal size.
-    static QImage Picture(const ReportChart& chart, qreal scale);
+void Paint(QPainter& painter, const ReportChart& chart);
+// The chart as a picture, at the given scale of its nominal size.
+QImage Picture(const ReportChart& chart, qreal scale);
 
-private:
-    struct Scale {
-        double low = 0, high = 0;  // the values at the bars' two ends
-        double left = 0, width = 0;
-        double X(double value) const;
-    };
-    static Scale ScaleOf(const ReportChart& chart);
-};
-
-}  // namespace Document
+}  // namespace Document::ChartPainter

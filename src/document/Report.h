@@ -2,7 +2,9 @@
 // The report of all five sections as plain data, independent of the windows
 // it was read from and of the format it is written in: a title, a date, and
 // for each section its tables of entries and results with their headings, and
-// its formula panel's text; at the end the charts.
+// its formula panel's text; at the end the charts. Texts are given as the
+// windows hold them; the writers show what the user typed by one rule
+// (toolkit/TypedText.h), in every format.
 #pragma once
 
 #include <QDate>
@@ -48,9 +50,13 @@ struct ReportTable {
 struct ReportSection {
     QString Name;           // the chooser's list entry
     bool Computed = false;  // false: the tables show the windows' placeholders
-    QString Message;        // why it is not computed, when an error stopped it
     std::vector<ReportTable> Tables;
     QString Formulas;  // the explanatory panel, line by line
+    // Said under the section's heading when given: why it has no results
+    // (the error of its calculation, or the earlier section's that stopped
+    // it). A typed text quoted between its first and last apostrophe is kept
+    // apart from the message's own words, as in the error box.
+    QString Message;
 };
 
 // A bar per value; ValueText is the caption the window shows for it.

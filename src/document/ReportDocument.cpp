@@ -1,214 +1,171 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/ReportDocument.h"
 
-#include "document/ChartObject.h"
-#include "document/ChartPainter.h"
-#include "document/TableFit.h"
+#include "toolkit/TypedText.h"
 
-#include <QBuffer>
-#include <QFont>
 #include <QLocale>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextTable>
 
-namespace Document {
+namespace Document::ReportDocument {
 
 namespace {
 
-// Explanatory notes are set in a Times-like face; Liberation Serif has its
-// metrics and Cyrillic, DejaVu Serif is the fallback.
-const QStringList BodyFamilies = {QStringLiteral("Liberation Serif"),
-                                  QStringLiteral("DejaVu Serif")};
-
-// The width of the text between A4's margins of 2 cm, in points.
-constexpr qreal TextWidthInPoints = (21.0 - 4.0) / 2.54 * 72;
-
-QFont BodyFont()
+bool IsLineBreak(QChar c)
 {
-    QFont font;
-    font.setFamilies(BodyFamilies);
-    font.setStyleHint(QFont::Serif);
-    font.setPointSizeF(11);
-    return font;
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
-// Every run names its font, so that a format written elsewhere (the ODT) keeps it.
-QTextCharFormat TextFormat(qreal pointSize = 11, bool bold = false, bool italic = false)
+ReportTable ShownTable(const ReportTable& table)
 {
-    QTextCharFormat format;
-    format.setFontFamilies(BodyFamilies);
-    // The ODT writer of this Qt reads the single family of older versions.
-    format.setProperty(QTextFormat::OldFontFamily, BodyFamilies.front());
-    format.setFontPointSize(pointSize);
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(italic);
-    return format;
-}
-
-void AddParagraph(QTextCursor& cursor, const QString& text, const QTextCharFormat& format,
-                  Qt::Alignment alignment = Qt::AlignLeft, int headingLevel = 0,
-                  qreal spaceBefore = 0)
-{
-    QTextBlockFormat block;
-    block.setAlignment(alignment);
-    block.setHeadingLevel(headingLevel);
-    block.setTopMargin(spaceBefore);
-    block.setBottomMargin(headingLevel > 0 ? 6 : 0);
-    cursor.insertBlock(block, format);
-    cursor.insertText(text, format);
-}
-
-QString PictureName(const QImage& picture)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    // A data address keeps the HTML in one file; the ODT writer finds the
-    // picture under the same name among the document's resources.
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    ReportTable shown;
+    shown.HeadingColumns = table.HeadingColumns;
+    for (const QString& caption : table.ColumnHeadings) shown.ColumnHeadings << Shown(caption);
+    shown.Rows.reserve(table.Rows.size());
+    for (const QStringList& row : table.Rows) {
+        QStringList cells;
+        for (const QString& caption : row) cells << Shown(caption);
+        shown.Rows.push_back(cells);
+    }
+    return shown;
 }
 
 // The values a chart shows, as a table of two columns.
 ReportTable ValuesOf(const ReportChart& chart)
 {
     ReportTable table;
-    for (const ReportChartBar& bar : chart.Bars) table.Rows.push_back({bar.Label, bar.ValueText});
+    table.HeadingColumns = 1;
+    for (const ReportChartBar& bar : chart.Bars) {
+        table.Rows.push_back({Shown(bar.Label), Shown(bar.ValueText)});
+    }
     return table;
 }
 
-// Narrow columns lose less of their width to the padding.
-qreal CellPadding(int columns)
+ReportChart ShownChart(const ReportChart& chart)
 {
-    return columns > 6 ? 2 : 3;
+    ReportChart shown = chart;
+    shown.Title = Shown(chart.Title);
+    shown.Note = Shown(chart.Note);
+    for (ReportChartBar& bar : shown.Bars) {
+        bar.Label = Shown(bar.Label);
+        bar.ValueText = Shown(bar.ValueText);
+    }
+    return shown;
+}
+
+void Add(std::vector<Block>& blocks, Block::Kind kind, const QString& text)
+{
+    Block block;
+    block.kind = kind;
+    block.text = text;
+    blocks.push_back(std::move(block));
+}
+
+void AddSection(std::vector<Block>& blocks, const ReportSection& section)
+{
+    Add(blocks, Block::Kind::Heading, Shown(section.Name));
+    if (!section.Message.isEmpty()) Add(blocks, Block::Kind::Note, ShownMessage(section.Message));
+    if (!section.Computed) Add(blocks, Block::Kind::Note, NotComputedNote());
+    for (const ReportTable& table : section.Tables) {
+        if (table.ColumnCount() == 0 || table.HeadingRowCount() + table.Rows.size() == 0) continue;
+        Block block;
+        block.kind = Block::Kind::Table;
+        block.table = ShownTable(table);
+        blocks.push_back(std::move(block));
+    }
+    if (section.Formulas.isEmpty()) return;
+    Add(blocks, Block::Kind::Subheading, FormulasHeading());
+    // One block a line, blanks kept as the panel shows them.
+    for (const QString& line : Shown(section.Formulas).split(QLatin1Char('\n'))) {
+        Add(blocks, Block::Kind::FormulaLine, line);
+    }
+}
+
+void AddCharts(std::vector<Block>& blocks, const Report& report)
+{
+    if (report.Charts.empty()) return;
+    Add(blocks, Block::Kind::Heading, ChartsHeading());
+    for (const ReportChart& chart : report.Charts) {
+        Add(blocks, Block::Kind::ChartTitle, Shown(chart.Title));
+        if (!chart.Note.isEmpty()) Add(blocks, Block::Kind::Note, Shown(chart.Note));
+        Block picture;
+        picture.kind = Block::Kind::Chart;
+        picture.chart = ShownChart(chart);
+        picture.text = picture.chart.Title;
+        blocks.push_back(std::move(picture));
+        Block values;
+        values.kind = Block::Kind::ChartValues;
+        values.table = ValuesOf(chart);
+        if (!values.table.Rows.empty()) blocks.push_back(std::move(values));
+    }
 }
 
 }  // namespace
 
-QString ReportDocument::NotComputedNote()
+QString NotComputedNote()
 {
     return QStringLiteral("Раздел не рассчитан: показаны заготовки окна.");
 }
 
-std::unique_ptr<QTextDocument> ReportDocument::Build(const Report& report, Target target)
+QString FormulasHeading()
 {
-    auto document = std::make_unique<QTextDocument>();
-    document->setMetaInformation(QTextDocument::DocumentTitle, report.Title);
-    document->setDefaultFont(BodyFont());
-    QTextCursor cursor(document.get());
-    AddTitle(cursor, report);
-    // Every section but the first begins a page: its heading stays with its table.
-    bool first = true;
-    for (const ReportSection& section : report.Sections) {
-        AddSection(cursor, section, target, !first);
-        first = false;
-    }
-    AddCharts(cursor, report, target);
-    return document;
+    return QStringLiteral("Пояснения к расчёту");
 }
 
-void ReportDocument::AddTitle(QTextCursor& cursor, const Report& report)
+QString ChartsHeading()
 {
-    QTextBlockFormat block;
-    block.setAlignment(Qt::AlignHCenter);
-    block.setHeadingLevel(1);
-    block.setBottomMargin(4);
-    cursor.setBlockFormat(block);
-    cursor.setBlockCharFormat(TextFormat(16, true));
-    cursor.insertText(report.Title, TextFormat(16, true));
-    const QString date =
-        QLocale(QLocale::Russian, QLocale::Russia).toString(report.Date, "dd.MM.yyyy");
-    AddParagraph(cursor, QStringLiteral("Дата: %1").arg(date), TextFormat(), Qt::AlignHCenter);
+    return QStringLiteral("Диаграммы");
 }
 
-void ReportDocument::AddSection(QTextCursor& cursor, const ReportSection& section, Target target,
-                                bool onNewPage)
+QString Author()
 {
-    AddParagraph(cursor, section.Name, TextFormat(13, true), Qt::AlignLeft, 2, 14);
-    if (onNewPage) {
-        QTextBlockFormat block = cursor.blockFormat();
-        block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        cursor.setBlockFormat(block);
-    }
-    if (!section.Computed) {
-        AddParagraph(cursor, section.Message.isEmpty() ? NotComputedNote() : section.Message,
-                     TextFormat(11, false, true));
-    }
-    for (const ReportTable& table : section.Tables) AddTable(cursor, table, target);
-    if (!section.Formulas.isEmpty()) AddFormulas(cursor, section.Formulas);
+    return QStringLiteral("Veltrano");
 }
 
-void ReportDocument::AddTable(QTextCursor& cursor, const ReportTable& table, Target target)
+QString Subject()
 {
-    const int columns = table.ColumnCount();
-    const int headingRows = table.HeadingRowCount();
-    const int rows = headingRows + static_cast<int>(table.Rows.size());
-    if (rows == 0 || columns == 0) return;
-
-    AddParagraph(cursor, QString(), TextFormat(4));  // a little space above the table
-    QTextTableFormat format;
-    format.setBorder(1);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorderCollapse(true);
-    format.setCellSpacing(0);
-    const qreal padding = CellPadding(columns);
-    format.setCellPadding(padding);
-    format.setHeaderRowCount(headingRows);
-    const TableFit fit(table, BodyFont(), TextWidthInPoints, padding);
-    const bool inPoints = target == Target::Odt;
-    format.setWidth(inPoints ? QTextLength(QTextLength::FixedLength, TextWidthInPoints)
-                             : QTextLength(QTextLength::PercentageLength, 100));
-    QList<QTextLength> widths;
-    for (qreal width : fit.ColumnWidths()) {
-        widths << (inPoints ? QTextLength(QTextLength::FixedLength, width)
-                            : QTextLength(QTextLength::PercentageLength,
-                                          100 * width / TextWidthInPoints));
-    }
-    format.setColumnWidthConstraints(widths);
-    QTextTable* grid = cursor.insertTable(rows, columns, format);
-
-    table.ForEachCell([&](int row, int column, const QString& text, bool heading) {
-        QTextCursor cell = grid->cellAt(row, column).firstCursorPosition();
-        cell.insertText(text, TextFormat(fit.PointSize(), heading));
-    });
-    cursor.movePosition(QTextCursor::End);
+    return QStringLiteral("Экономическая часть проекта разработки информационной системы");
 }
 
-void ReportDocument::AddFormulas(QTextCursor& cursor, const QString& formulas)
+QString DateLine(const QDate& date)
 {
-    AddParagraph(cursor, QStringLiteral("Пояснения к расчёту"), TextFormat(11, true), Qt::AlignLeft,
-                 3, 8);
-    // One paragraph a line, blanks kept as the panel shows them.
-    for (const QString& line : formulas.split(QLatin1Char('\n'))) {
-        AddParagraph(cursor, line, TextFormat(10));
-    }
+    return QStringLiteral("Дата: %1")
+        .arg(QLocale(QLocale::Russian, QLocale::Russia).toString(date, "dd.MM.yyyy"));
 }
 
-void ReportDocument::AddCharts(QTextCursor& cursor, const Report& report, Target target)
+QString Shown(const QString& text)
 {
-    if (report.Charts.empty()) return;
-    AddParagraph(cursor, QStringLiteral("Диаграммы"), TextFormat(13, true), Qt::AlignLeft, 2, 14);
-    ChartObject* drawer = target == Target::Print ? new ChartObject(cursor.document()) : nullptr;
-    for (const ReportChart& chart : report.Charts) {
-        AddParagraph(cursor, chart.Title, TextFormat(11, true), Qt::AlignLeft, 0, 8);
-        if (!chart.Note.isEmpty()) AddParagraph(cursor, chart.Note, TextFormat(11, false, true));
-        AddParagraph(cursor, QString(), TextFormat(), Qt::AlignLeft, 0, 4);
-        if (drawer != nullptr) {
-            drawer->Insert(cursor, chart);
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (IsLineBreak(c)) {
+            // A carriage return and line feed are one break.
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            shown += QLatin1Char('\n');
         } else {
-            const QImage picture = ChartPainter::Picture(chart, 2);
-            const QString name = PictureName(picture);
-            cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), picture);
-            QTextImageFormat image;
-            image.setName(name);
-            image.setWidth(ChartPainter::Width);
-            image.setHeight(ChartPainter::HeightOf(chart));
-            cursor.insertImage(image);
-            // The picture's values as text, to be found and read aloud.
-            AddTable(cursor, ValuesOf(chart), target);
+            Toolkit::TypedText::AppendShown(shown, c.unicode());
         }
     }
+    return shown;
 }
 
-}  // namespace Document
+QString ShownMessage(const QString& message)
+{
+    const qsizetype first = message.indexOf(u'\'');
+    const qsizetype last = message.lastIndexOf(u'\'');
+    if (first < 0 || last <= first) return Shown(message);
+    return Shown(message.left(first + 1)) +
+           Toolkit::TypedText::Isolated(Shown(message.mid(first + 1, last - first - 1))) +
+           Shown(message.mid(last));
+}
+
+std::vector<Block> Blocks(const Report& report)
+{
+    std::vector<Block> blocks;
+    Add(blocks, Block::Kind::Title, Shown(report.Title));
+    Add(blocks, Block::Kind::Date, DateLine(report.Date));
+    for (const ReportSection& section : report.Sections) AddSection(blocks, section);
+    AddCharts(blocks, report);
+    return blocks;
+}
+
+}  // namespace Document::ReportDocument

@@ -1,38 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The report laid out as a text document: the title and date, each section's
-// heading, tables and formulas, and the charts at the end.
+// The report as a sequence of blocks that every format sets in the same
+// order: the title and date, each section's heading, notes, tables and
+// formula lines, and the charts at the end. The texts are as the report shows
+// them (toolkit/TypedText.h): what the user typed cannot hide a character or
+// turn the program's words around, and a line break of any kind is '\n'.
 #pragma once
 
 #include "document/Report.h"
 
-#include <memory>
+#include <vector>
 
-class QTextCursor;
-class QTextDocument;
+namespace Document::ReportDocument {
 
-namespace Document {
+// Said of a section whose window was never computed.
+QString NotComputedNote();
+QString FormulasHeading();
+QString ChartsHeading();
+// The document's author and subject, for the formats' metadata.
+QString Author();
+QString Subject();
+// "Дата: 22.12.2026".
+QString DateLine(const QDate& date);
 
-class ReportDocument {
-public:
-    enum class Target {
-        Print,  // a printer or a PDF: the charts drawn by the layout, as vectors
-        Odt,    // the charts as pictures, each followed by its values as a table;
-                // table widths in points, as the ODT writer reads them
-        Html,   // the charts as pictures with their values; widths in percent
+// A caption as the report shows it.
+QString Shown(const QString& text);
+// A section's message, its quoted part isolated from the message's words.
+QString ShownMessage(const QString& message);
+
+struct Block {
+    enum class Kind {
+        Title,  // heading of level 1
+        Date,
+        Heading,      // a section's or the charts' name, level 2
+        Note,         // set in italics
+        Subheading,   // "Пояснения к расчёту", level 3
+        FormulaLine,  // a line of a formula panel, blanks kept
+        Table,
+        ChartTitle,
+        Chart,
+        ChartValues,  // a chart's values as a table, for the formats with pictures
     };
-
-    static std::unique_ptr<QTextDocument> Build(const Report& report, Target target);
-
-    // Said of a section whose window was never computed.
-    static QString NotComputedNote();
-
-private:
-    static void AddTitle(QTextCursor& cursor, const Report& report);
-    static void AddSection(QTextCursor& cursor, const ReportSection& section, Target target,
-                           bool onNewPage);
-    static void AddTable(QTextCursor& cursor, const ReportTable& table, Target target);
-    static void AddFormulas(QTextCursor& cursor, const QString& formulas);
-    static void AddCharts(QTextCursor& cursor, const Report& report, Target target);
+    Kind kind = Kind::Date;
+    QString text;
+    ReportTable table;  // Table and ChartValues
+    ReportChart chart;  // Chart
 };
 
-}  // namespace Document
+std::vector<Block> Blocks(const Report& report);
+
+}  // namespace Document::ReportDocument

@@ -3,20 +3,82 @@
 
 #include "document/AtomicFile.h"
 #include "document/DocumentError.h"
+#include "document/PdfOutline.h"
 #include "document/ReportDocument.h"
+#include "document/ReportHtml.h"
+#include "document/ReportOdt.h"
+#include "document/ReportPages.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
-#include <QTextDocument>
-#include <QTextDocumentWriter>
 
-namespace Document {
+namespace Document::ReportWriter {
 
-std::optional<ReportWriter::Format> ReportWriter::FormatOfPath(const QString& path)
+namespace {}  // namespace
+
+// A blank page is no report: every character must have a face to draw it.
+void RequireFaces(const Report& report)
+{
+    const QString missing = ReportPages::MissingCharacters(report);
+    if (missing.isEmpty()) return;
+    if (missing == QLatin1String("*")) {
+        throw DocumentError(QStringLiteral("Не удалось составить отчёт: в системе не "
+                                           "найден ни один шрифт (нужен Liberation Serif, "
+                                           "DejaVu Serif или FreeSerif)"));
+    }
+    QStringList codes;
+    for (QChar c : missing.left(10)) {
+        codes << QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    if (missing.size() > 10) codes << QStringLiteral("…");
+    throw DocumentError(QStringLiteral("Не удалось составить отчёт: ни в шрифте «%1», "
+                                       "ни в других шрифтах системы нет знаков %2")
+                            .arg(ReportPages::Face().families().value(0), codes.join(u' ')));
+}
+
+namespace {
+
+void PaintPages(const ReportPages& pages, QPagedPaintDevice& device)
+{
+    QPainter painter(&device);
+    // The pages are set in points.
+    const qreal scale = device.logicalDpiX() / 72.0;
+    painter.scale(scale, scale);
+    for (int page = 0; page < pages.PageCount(); ++page) {
+        if (page > 0) device.newPage();
+        pages.Paint(painter, page);
+    }
+}
+
+QByteArray Pdf(const Report& report)
+{
+    RequireFaces(report);
+    const ReportPages pages(report);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(ReportDocument::Shown(report.Title));
+        writer.setCreator(ReportDocument::Author());
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setResolution(1200);
+        PaintPages(pages, writer);
+    }
+    buffer.close();
+    return PdfOutline::Added(bytes, ReportDocument::Shown(report.Title), ReportDocument::Author(),
+                             ReportDocument::Subject(), pages.Headings());
+}
+
+}  // namespace
+
+std::optional<Format> FormatOfPath(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("odt")) return Format::Odt;
@@ -25,17 +87,17 @@ std::optional<ReportWriter::Format> ReportWriter::FormatOfPath(const QString& pa
     return std::nullopt;
 }
 
-QByteArray ReportWriter::Render(const Report& report, Format format)
+QByteArray Render(const Report& report, Format format)
 {
     switch (format) {
-    case Format::Odt: return Odt(report);
+    case Format::Odt: return ReportOdt::Write(report);
     case Format::Pdf: return Pdf(report);
-    case Format::Html: return Html(report);
+    case Format::Html: return ReportHtml::Write(report);
     }
     return {};
 }
 
-ReportWriter::Format ReportWriter::RequiredFormatOfPath(const QString& path)
+Format RequiredFormatOfPath(const QString& path)
 {
     const std::optional<Format> format = FormatOfPath(path);
     if (!format) {
@@ -46,50 +108,18 @@ ReportWriter::Format ReportWriter::RequiredFormatOfPath(const QString& path)
     return *format;
 }
 
-void ReportWriter::Save(const QString& path, const Report& report)
+void Save(const QString& path, const Report& report)
 {
     AtomicFile::Write(path, Render(report, RequiredFormatOfPath(path)));
 }
 
-void ReportWriter::Print(const Report& report, QPagedPaintDevice& device)
+void Print(const Report& report, QPagedPaintDevice& device)
 {
-    ReportDocument::Build(report, ReportDocument::Target::Print)->print(&device);
+    RequireFaces(report);
+    const ReportPages pages(report);
+    device.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    PaintPages(pages, device);
 }
 
-QByteArray ReportWriter::Odt(const Report& report)
-{
-    const auto document = ReportDocument::Build(report, ReportDocument::Target::Odt);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&buffer, "ODF");
-    if (!writer.write(document.get())) {
-        throw DocumentError(QStringLiteral("Не удалось составить отчёт в формате ODT"));
-    }
-    return bytes;
-}
-
-QByteArray ReportWriter::Pdf(const Report& report)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(report.Title);
-        writer.setCreator(QStringLiteral("Veltrano"));
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        // The document keeps margins of its own when printed.
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        writer.setResolution(600);
-        Print(report, writer);
-    }
-    return bytes;
-}
-
-QByteArray ReportWriter::Html(const Report& report)
-{
-    return ReportDocument::Build(report, ReportDocument::Target::Html)->toHtml().toUtf8();
-}
-
-}  // namespace Document
+}  // namespace Document::ReportWriter

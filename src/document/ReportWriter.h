@@ -12,28 +12,25 @@
 
 class QPagedPaintDevice;
 
-namespace Document {
+namespace Document::ReportWriter {
 
-class ReportWriter {
-public:
-    enum class Format { Odt, Pdf, Html };
+enum class Format { Odt, Pdf, Html };
 
-    // By the file name's suffix, letter case ignored: .odt, .pdf, .html or .htm.
-    static std::optional<Format> FormatOfPath(const QString& path);
-    // The same, or DocumentError naming the file and the formats there are.
-    static Format RequiredFormatOfPath(const QString& path);
+// By the file name's suffix, letter case ignored: .odt, .pdf, .html or .htm.
+std::optional<Format> FormatOfPath(const QString& path);
+// The same, or DocumentError naming the file and the formats there are.
+Format RequiredFormatOfPath(const QString& path);
 
-    static QByteArray Render(const Report& report, Format format);
-    // Writes atomically in the format of the file's suffix; throws
-    // DocumentError naming the file.
-    static void Save(const QString& path, const Report& report);
-    // Lays the report out on a printer's pages (or any paged device).
-    static void Print(const Report& report, QPagedPaintDevice& device);
+// Throws DocumentError when the report cannot be set: a PDF or a printout
+// needs a face that draws every character of its text.
+QByteArray Render(const Report& report, Format format);
+// Writes atomically in the format of the file's suffix; throws
+// DocumentError naming the file.
+void Save(const QString& path, const Report& report);
+// Lays the report out on a printer's pages (or any paged device), A4.
+void Print(const Report& report, QPagedPaintDevice& device);
+// Throws DocumentError when no installed face can draw every character of
+// the report: a PDF or a printout would show blanks.
+void RequireFaces(const Report& report);
 
-private:
-    static QByteArray Odt(const Report& report);
-    static QByteArray Pdf(const Report& report);
-    static QByteArray Html(const Report& report);
-};
-
-}  // namespace Document
+}  // namespace Document::ReportWriter

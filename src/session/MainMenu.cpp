@@ -70,6 +70,8 @@ QMenuBar* MainMenu::Install(TForm1* window)
                &SessionCommands::SaveReport, "SaveReport");
     AddCommand(file, QStringLiteral("&Печать…"), QKeySequence::Print, &SessionCommands::Print,
                "Print");
+    AddCommand(file, QStringLiteral("Пред&варительный просмотр…"), QKeySequence(),
+               &SessionCommands::Preview, "Preview");
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("В&ыход"));
     quit->setObjectName(QStringLiteral("Quit"));
@@ -102,5 +104,5 @@ MainMenu::Actions MainMenu::ActionsOf(const QMenuBar* bar)
 {
     auto find = [bar](const char* name) { return bar->findChild<QAction*>(QLatin1String(name)); };
     return {find("OpenData"), find("SaveData"), find("SaveReport"), find("Print"),
-            find("Quit"),     find("About"),    find("SaveDataAs")};
+            find("Quit"),     find("About"),    find("SaveDataAs"), find("Preview")};
 }

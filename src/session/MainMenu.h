@@ -21,6 +21,7 @@ public:
         QAction* Quit;
         QAction* About;
         QAction* SaveDataAs;
+        QAction* Preview;
     };
 
     // Builds the menu on the window and binds its commands.

@@ -2,6 +2,7 @@
 #include "session/PrintDialog.h"
 
 #include "document/DocumentError.h"
+#include "document/ReportWriter.h"
 #include "session/PrintModule.h"
 
 #include <QCoreApplication>
@@ -18,19 +19,29 @@ QStringList PrintDialog::ModulePaths()
 
 void PrintDialog::Run(const Document::Report& report, QWidget* parent)
 {
-    static PrintReportFunction print = nullptr;
-    if (print == nullptr) {
-        for (const QString& path : ModulePaths()) {
-            QLibrary module(path);
-            // Loaded once and kept: the dialog's classes stay in use.
-            print = reinterpret_cast<PrintReportFunction>(module.resolve(PrintReportSymbol));
-            if (print != nullptr) break;
-        }
+    Call(PrintReportSymbol, report, parent);
+}
+
+void PrintDialog::Preview(const Document::Report& report, QWidget* parent)
+{
+    Call(PreviewReportSymbol, report, parent);
+}
+
+void PrintDialog::Call(const char* symbol, const Document::Report& report, QWidget* parent)
+{
+    PrintReportFunction entry = nullptr;
+    for (const QString& path : ModulePaths()) {
+        // Loaded once and kept: the dialog's classes stay in use.
+        QLibrary module(path);
+        entry = reinterpret_cast<PrintReportFunction>(module.resolve(symbol));
+        if (entry != nullptr) break;
     }
-    if (print == nullptr) {
+    if (entry == nullptr) {
         throw Document::DocumentError(
             QStringLiteral("Печать недоступна: не найден модуль печати %1")
                 .arg(QStringLiteral(VELTRANO_PRINT_MODULE_NAME)));
     }
-    print(report, parent);
+    // Said here, before the dialog: an error does not cross the module.
+    Document::ReportWriter::RequireFaces(report);
+    entry(report, parent);
 }

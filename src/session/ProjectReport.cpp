@@ -81,12 +81,12 @@ ReportTable TableOf(const Project& project, const Computed& computed, int sectio
 QString StoppedNote(const Project& project, int section, int failed)
 {
     if (section == failed) {
-        return QStringLiteral("Раздел не рассчитан: расчет остановлен ошибкой «%1»")
+        return QStringLiteral("Расчет остановлен ошибкой: %1")
             .arg(QString::fromStdString(
                 Toolkit::TApplication::WithFullStop(project.FailureOf(section))));
     }
     if (failed != 0 && section > failed && project.Requested(section)) {
-        return QStringLiteral("Раздел не рассчитан: расчет остановлен ошибкой в разделе «%1».")
+        return QStringLiteral("Расчет остановлен ошибкой в разделе «%1».")
             .arg(Project::SectionName(failed));
     }
     return {};

@@ -190,6 +190,11 @@ void SessionCommands::Print()
     Guarded([] { PrintDialog::Run(CurrentReport(), Parent()); });
 }
 
+void SessionCommands::Preview()
+{
+    Guarded([] { PrintDialog::Preview(CurrentReport(), Parent()); });
+}
+
 QString SessionCommands::AboutText()
 {
     return QStringLiteral("Veltrano %1\n\nРасчет экономической части проекта информационной "

@@ -28,6 +28,7 @@ public:
     static void SaveDataAs();
     static void SaveReport();
     static void Print();
+    static void Preview();
     static void About();
 
     // The project's report, once every calculated section whose entries or

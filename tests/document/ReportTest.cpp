@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -32,10 +34,10 @@ namespace {
 
 using Document::Report;
 using Document::ReportChart;
-using Document::ReportDocument;
+namespace ReportDocument = Document::ReportDocument;
 using Document::ReportSection;
 using Document::ReportTable;
-using Document::ReportWriter;
+namespace ReportWriter = Document::ReportWriter;
 using ReadBack::Missing;
 using ReadBack::OdtText;
 using ReadBack::Output;
@@ -257,6 +259,290 @@ TEST_F(ReportFiles, OdtOpensInLibreOffice)
     EXPECT_EQ(images.count(QRegularExpression(QStringLiteral("\\n\\s*\\d+\\s+\\d+\\s+image\\s"))),
               2)
         << images.toStdString();
+}
+
+// ---- Every format set from the widest values the windows can show ----------
+
+// The widest caption of each kind: results of fifteen digits with an
+// exponent at either end of the extended range, the 64-bit extremes, entries
+// as long as a salary is typed with its leading zeros, and a category of
+// thirty letters without a blank.
+const QString Huge = QStringLiteral("-1,18973149535723E4932");
+const QString Tiny = QStringLiteral("-3,36210314311209E-4932");
+const QString Rounded = QStringLiteral("-9,22337203685478E18");
+const QString Typed = QStringLiteral("000000000000001692,30769231");
+const QString Word = QStringLiteral("Информационнообеспечивающийспец");
+
+Report WidestReport()
+{
+    Report report = SampleReport();
+    report.Sections.clear();
+    const QString values[] = {Huge, Tiny, Rounded, Typed};
+    auto value = [&](int i) { return values[i % 4]; };
+
+    ReportSection labor;
+    labor.Name = QStringLiteral("1. Расчет трудоемкости разработки ИС");
+    labor.Computed = true;
+    ReportTable works = SampleReport().Sections[0].Tables[0];
+    works.Rows = {{"1", Word, QStringLiteral("-2147483648"), QStringLiteral("2147483647"),
+                   QStringLiteral("-2147483648")},
+                  {"10", QStringLiteral("Итого:"), Typed, Word, QStringLiteral("-2147483648")}};
+    labor.Tables = {works};
+
+    ReportSection salary;
+    salary.Name = QStringLiteral("2. Расчет основной ЗП");
+    salary.Computed = true;
+    ReportTable salaries = ReportSamples::SalaryTable(Huge);
+    for (int r = 0; r < 4; ++r) {
+        QStringList row = {QString::number(r + 1), Word, Word, Typed};
+        for (int c = 0; c < 5; ++c) row << value(r + c);
+        salaries.Rows.insert(salaries.Rows.begin() + r, row);
+    }
+    // And the table as it usually is, narrow enough for one group of nine.
+    ReportTable usual = ReportSamples::SalaryTable(QString());
+    usual.ColumnHeadings[5] = QStringLiteral("Трудоемкость разработки ИС, чел-дн(Tpi)");
+    usual.ColumnHeadings[6] = QStringLiteral("Повременная заработная плата, руб(3i)");
+    usual.ColumnHeadings[8] = QStringLiteral("Основная заработная плата, руб(3oi)");
+    usual.Rows = {
+        {"1", QStringLiteral("Исследование предметной области и объекта информации"),
+         QStringLiteral("ведущий"), "45000", "2045", "10", "20455", "6136", "26591"},
+        {"2", QStringLiteral("Постановка задачи, определение требований"),
+         QStringLiteral("ведущий"), "45000", "2045", "20", "40909", "12273", "53182"},
+        {"3", QStringLiteral("Проектирование информационного обеспечения"),
+         QStringLiteral("старший"), "38000", "1727", "15", "25909", "7773", "33682"},
+        {"4", QStringLiteral("Разработка математической модели"), QStringLiteral("старший"),
+         "38000", "1727", "7", "12091", "3627", "15718"},
+        {"5", QStringLiteral("Создание БД"), QStringLiteral("младший"), "30000", "1364", "30",
+         "40909", "12273", "53182"},
+        {"6", QStringLiteral("Создание ПО"), QStringLiteral("младший"), "30000", "1364", "12",
+         "16364", "4909", "21273"},
+        {"7", QStringLiteral("Тестирование и отладка программы"), QStringLiteral("ведущий"),
+         "45000", "2045", "9", "18409", "5523", "23932"},
+        {"8", QStringLiteral("Графическая часть"), QStringLiteral("старший"), "38000", "1727", "5",
+         "8636", "2591", "11227"},
+        {"9", QStringLiteral("Пояснительная записка"), QStringLiteral("младший"), "30000", "1364",
+         "4", "5455", "1636", "7091"},
+        {"10", QStringLiteral("Итого:"), QString(), "339000", "15409", "112", "189136", "56741",
+         "245877"},
+    };
+    salary.Tables = {salaries, usual};
+
+    ReportSection cost;
+    cost.Name = QStringLiteral("3. Расчет себестоимости");
+    ReportTable price;
+    price.Rows = {{QStringLiteral("Стоимость 1кВт/час, руб"), Typed}};
+    ReportTable items;
+    items.ColumnHeadings = {QStringLiteral("№"), QStringLiteral("Статьи затрат"),
+                            QStringLiteral("Сума, руб")};
+    items.HeadingColumns = 2;
+    for (int i = 0; i < 4; ++i) items.Rows.push_back({QString::number(i + 1), Word, value(i)});
+    cost.Tables = {price, items};
+    report.Sections = {labor, salary, cost};
+    report.Charts[0].Bars = {{Word, -1e300, Huge}, {QStringLiteral("Основная ЗП"), 1, Tiny}};
+    return report;
+}
+
+// The captions split at their blanks, as a line may break them.
+QStringList Tokens(const Report& report)
+{
+    QStringList tokens;
+    for (const QString& caption : CaptionsOf(report)) {
+        tokens << caption.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    }
+    tokens.removeDuplicates();
+    return tokens;
+}
+
+// A line may also end after a hyphen or a slash; nothing else joins lines.
+QString JoinedAfterHyphens(QString text)
+{
+    return text.replace(QRegularExpression(QStringLiteral("([-/])\\n")), QStringLiteral("\\1"));
+}
+
+// Each page's text, by pdftotext's form feeds.
+QStringList Pages(const QString& text)
+{
+    QStringList pages = text.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+QString ConvertedByLibreOffice(const QString& path, const QString& folder, QString* errors)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) return {};
+    QProcess process;
+    process.start(soffice, {"-env:UserInstallation=file://" + folder + "/profile", "--headless",
+                            "--convert-to", "pdf", "--outdir", folder + "/converted", path});
+    process.waitForFinished(180000);
+    if (errors != nullptr) *errors = QString::fromUtf8(process.readAllStandardError());
+    return folder + "/converted/" + QFileInfo(path).completeBaseName() + ".pdf";
+}
+
+TEST_F(ReportFiles, WidestValuesStayWholeInPdfAndInOdtAsLibreOfficeSetsIt)
+{
+    report_ = WidestReport();
+    const QStringList tokens = Tokens(report_);
+    ASSERT_TRUE(tokens.contains(Huge) && tokens.contains(Word) && tokens.contains(Typed));
+
+    const QString pdf = Write(QStringLiteral("widest.pdf"));
+    const QString text = ReadBack::PdfText(pdf);
+    EXPECT_EQ(Missing(tokens, JoinedAfterHyphens(text)), QStringList()) << text.toStdString();
+    // The salary table's nine columns come as two groups, each with the works' names.
+    EXPECT_GE(text.count(Word), 2 * 4);
+
+    const QString odt = Write(QStringLiteral("widest.odt"));
+    EXPECT_EQ(Missing(tokens, OdtText(odt)), QStringList());
+    const QString converted = ConvertedByLibreOffice(odt, dir_.path(), nullptr);
+    if (converted.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    const QString set = ReadBack::PdfText(converted);
+    EXPECT_EQ(Missing(tokens, JoinedAfterHyphens(set)), QStringList()) << set.toStdString();
+}
+
+TEST_F(ReportFiles, PdfTypeIsNeverSmallerThanSevenPoints)
+{
+    report_ = WidestReport();
+    const QString path = Write(QStringLiteral("sizes.pdf"));
+    // pdftotext's bounding boxes give each word's height: 7 pt type is about 8 pt tall.
+    const QString boxes = Output("pdftotext", {"-bbox", path, "-"});
+    const QRegularExpression word(
+        QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\""));
+    int words = 0;
+    for (const auto& match : word.globalMatch(boxes)) {
+        const double height = match.captured(2).toDouble() - match.captured(1).toDouble();
+        EXPECT_GE(height, 7.0) << match.captured(0).toStdString();
+        ++words;
+    }
+    EXPECT_GT(words, 100);
+}
+
+// ---- The ODT as an office document ----------------------------------------
+
+TEST_F(ReportFiles, OdtHasPagesHeadingsHeaderRowsMetadataAndEachPictureOnce)
+{
+    report_.Sections[0].Tables[0].Rows[1][1] = QStringLiteral("две\nстроки\tи табуляция");
+    const QString path = Write(QStringLiteral("office.odt"));
+    const QString styles = Output("unzip", {"-p", path, "styles.xml"});
+    for (const char* expected :
+         {"fo:page-width=\"21cm\"", "fo:page-height=\"29.7cm\"", "fo:margin-left=\"2cm\"",
+          "fo:margin-right=\"2cm\"", "fo:margin-top=\"2cm\"", "<style:footer>",
+          "<text:page-number text:select-page=\"current\">"}) {
+        EXPECT_TRUE(styles.contains(QLatin1String(expected))) << expected;
+    }
+    const QString content = Output("unzip", {"-p", path, "content.xml"});
+    EXPECT_TRUE(content.contains(
+        QStringLiteral("text:outline-level=\"1\">Расчет экономической части</text:h>")));
+    EXPECT_TRUE(content.contains(
+        QStringLiteral("text:outline-level=\"2\">1. Расчет трудоемкости разработки ИС</text:h>")));
+    EXPECT_EQ(content.count(QStringLiteral("<table:table-header-rows>")), 1)
+        << "the one table with column headings";
+    // The line break and the tab stay in their cell: the row keeps its four cells.
+    EXPECT_TRUE(content.contains(
+        QStringLiteral("две<text:line-break/>строки<text:tab/>и табуляция</text:p>")));
+    const QRegularExpression row(QStringLiteral("<table:table-row>(.*?)</table:table-row>"));
+    for (const auto& match : row.globalMatch(content)) {
+        const int cells =
+            static_cast<int>(match.captured(1).count(QStringLiteral("<table:table-cell ")));
+        EXPECT_TRUE(cells == 4 || cells == 2) << match.captured(0).toStdString();
+    }
+
+    const QString listing = Output("unzip", {"-l", path});
+    EXPECT_EQ(listing.count(QStringLiteral("Pictures/")), 2) << listing.toStdString();
+    const QString manifest = Output("unzip", {"-p", path, "META-INF/manifest.xml"});
+    EXPECT_EQ(manifest.count(QStringLiteral("Pictures/")), 2);
+    const QString meta = Output("unzip", {"-p", path, "meta.xml"});
+    EXPECT_TRUE(meta.contains(QStringLiteral("<dc:title>Расчет экономической части</dc:title>")));
+    EXPECT_TRUE(meta.contains(QStringLiteral("<dc:creator>Veltrano</dc:creator>")));
+
+    QString errors;
+    const QString converted = ConvertedByLibreOffice(path, dir_.path(), &errors);
+    if (converted.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    // Its own launcher's note on a missing Java says nothing of the file.
+    errors.remove(QRegularExpression(QStringLiteral("Warning: failed to launch javaldx[^\n]*\n?")));
+    EXPECT_EQ(errors.trimmed(), QString()) << "LibreOffice warned";
+    const QString info = Output("pdfinfo", {converted});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x "
+                                                                "84[12](\\.\\d+)? pts"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Author:          Veltrano"))) << info.toStdString();
+    // No blank page; each page's number at its foot.
+    const QStringList pages = Pages(ReadBack::PdfText(converted));
+    ASSERT_FALSE(pages.isEmpty());
+    for (int p = 0; p < pages.size(); ++p) {
+        const QStringList lines = pages[p].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 2) << "page " << p + 1;
+        EXPECT_EQ(lines.last().trimmed(), QString::number(p + 1)) << "page " << p + 1;
+    }
+}
+
+// ---- What the user typed, by one rule in every format ----------------------
+
+TEST_F(ReportFiles, TypedControlsAreShownAsCodePointsAndNoneReachesAFile)
+{
+    const QString typed =
+        QStringLiteral("\u202Eтекст") + QChar(u'\0') + QStringLiteral("1\x01\u200B2");
+    const QString shown = QStringLiteral("<U+202E>текст\u24001<U+0001><U+200B>2");
+    report_.Sections[0].Tables[0].Rows[0][2] = typed;
+    report_.Sections[1].Message =
+        QStringLiteral("Раздел не рассчитан: '\u05D0\u05D1 1' is not a valid integer value.");
+
+    for (const char* name : {"typed.odt", "typed.pdf", "typed.html"}) {
+        SCOPED_TRACE(name);
+        const QString path = Write(QLatin1String(name));
+        const QByteArray bytes = QString(name).endsWith(QLatin1String(".odt"))
+                                     ? ReadBack::Bytes("unzip", {"-p", path, "content.xml"})
+                                     : ReadBack::Bytes("cat", {path});
+        const QString text = name == QLatin1String("typed.odt")   ? OdtText(path)
+                             : name == QLatin1String("typed.pdf") ? ReadBack::PdfText(path)
+                                                                  : ReadBack::HtmlText(path);
+        EXPECT_TRUE(text.contains(shown)) << text.toStdString();
+        // The quoted part of a message is isolated from the message's words.
+        EXPECT_TRUE(text.contains(QStringLiteral("'\u2068\u05D0\u05D1 1\u2069' is not")) ||
+                    (name == QLatin1String("typed.pdf") && text.contains(QStringLiteral("is not"))))
+            << text.toStdString();
+        if (name == QLatin1String("typed.pdf")) continue;  // compressed streams
+        const QString decoded = QString::fromUtf8(bytes);
+        for (QChar c : {QChar(u'\u202E'), QChar(u'\0'), QChar(u'\x01'), QChar(u'\u200B')}) {
+            EXPECT_FALSE(decoded.contains(c))
+                << "U+" << std::hex << static_cast<unsigned>(c.unicode());
+        }
+    }
+}
+
+// ---- The PDF's metadata, bookmarks and faces ------------------------------
+
+TEST_F(ReportFiles, PdfHasTitleAuthorSubjectAndABookmarkForEachHeading)
+{
+    const QString path = Write(QStringLiteral("marks.pdf"));
+    const QString info = Output("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Расчет экономической части")));
+    EXPECT_TRUE(info.contains(QStringLiteral("Author:          Veltrano")));
+    EXPECT_TRUE(info.contains(QStringLiteral("Subject:         ") + ReportDocument::Subject()));
+    // poppler reads the outline back with the pages it leads to.
+    const QString xml = Output("pdftohtml", {"-xml", "-i", "-stdout", "-q", path});
+    for (const QString& heading : {report_.Title, report_.Sections[0].Name,
+                                   report_.Sections[1].Name, ReportDocument::ChartsHeading()}) {
+        EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<item page=\"\\d+\">") +
+                                                    QRegularExpression::escape(heading) +
+                                                    QStringLiteral("</item>"))))
+            << heading.toStdString() << "\n"
+            << xml.left(3000).toStdString();
+    }
+}
+
+TEST_F(ReportFiles, AReportNoFaceCanDrawIsRefusedInsteadOfPrintedBlank)
+{
+    report_.Sections[0].Tables[0].Rows[0][1] = QStringLiteral("работа \uFDD0\uFDD1");
+    try {
+        ReportWriter::Render(report_, ReportWriter::Format::Pdf);
+        ADD_FAILURE() << "a PDF with undrawable characters was written";
+    } catch (const Document::DocumentError& error) {
+        EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Не удалось составить отчёт")));
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("U+FDD0 U+FDD1")))
+            << error.Message().toStdString();
+    }
+    // The text formats leave the drawing to their reader.
+    EXPECT_FALSE(ReportWriter::Render(report_, ReportWriter::Format::Odt).isEmpty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 using Document::ReportTable;
@@ -76,26 +77,58 @@ TEST(TableFit, ANarrowTableKeepsTheUsualSize)
     EXPECT_GT(fit.ColumnWidths()[1], fit.ColumnWidths()[2]);
 }
 
-TEST(TableFit, AWideTableIsSetSmallerUntilEveryNumberFits)
+TEST(TableFit, AWideTableIsSetSmallerOrInColumnGroupsUntilEveryNumberFits)
 {
     // The numbers as long as a double's shortest exact form gets in that
-    // section: seventeen digits, a point and a sign.
+    // section: seventeen digits, a point and a sign; then the widest caption
+    // the windows show: fifteen digits and an exponent of four.
     struct Case {
         const char* number;
-    } cases[] = {{"1692.3076923076926"}, {"13636.363636363637"}, {"-136363.63636363637"}};
+        std::size_t groups;
+    } cases[] = {{"1692.3076923076926", 2},
+                 {"13636.363636363637", 2},
+                 {"-136363.63636363637", 2},
+                 {"-1,23456789012345E-4932", 2}};
     qreal previous = TableFit::UsualPointSize + 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         const ReportTable table = ReportSamples::SalaryTable(QString::fromLatin1(c.number));
-        const TableFit fit(table, Body(), Room, 2);
-        EXPECT_TRUE(fit.Fits());
-        EXPECT_LT(fit.PointSize(), TableFit::UsualPointSize);
-        EXPECT_GE(fit.PointSize(), TableFit::SmallestPointSize);
-        EXPECT_NEAR(Sum(fit.ColumnWidths()), Room, 1e-6);
-        ExpectEveryRunFits(table, fit, 2);
-        EXPECT_LE(fit.PointSize(), previous) << "a longer number needs no larger type";
-        previous = fit.PointSize();
+        const auto groups = TableFit::ColumnGroups(table, Body(), Room, 2);
+        ASSERT_EQ(groups.size(), c.groups);
+        QList<int> seen;
+        qreal smallest = TableFit::UsualPointSize;
+        for (const QList<int>& group : groups) {
+            // Each group repeats the row headings, then the next columns in order.
+            ASSERT_GE(group.size(), 3);
+            EXPECT_EQ(group.mid(0, 2), (QList<int>{0, 1}));
+            seen << group.mid(2);
+            const ReportTable part = TableFit::Columns(table, group);
+            EXPECT_EQ(part.HeadingColumns, 2);
+            EXPECT_EQ(part.ColumnCount(), group.size());
+            const TableFit fit(part, Body(), Room, 2);
+            EXPECT_TRUE(fit.Fits());
+            EXPECT_GE(fit.PointSize(), TableFit::SmallestPointSize);
+            EXPECT_NEAR(Sum(fit.ColumnWidths()), Room, 1e-6);
+            ExpectEveryRunFits(part, fit, 2);
+            smallest = std::min(smallest, fit.PointSize());
+        }
+        EXPECT_EQ(seen, (QList<int>{2, 3, 4, 5, 6, 7, 8}));
+        EXPECT_LE(smallest, previous) << "a longer number needs no larger type";
+        previous = smallest;
     }
+}
+
+TEST(TableFit, ATableThatFitsAtTheSmallestSizeIsOneGroup)
+{
+    const ReportTable table = ReportSamples::SalaryTable(QStringLiteral("20455"));
+    const auto groups = TableFit::ColumnGroups(table, Body(), Room, 2);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups.front().size(), 9);
+    const TableFit fit(table, Body(), Room, 2);
+    EXPECT_TRUE(fit.Fits());
+    EXPECT_LT(fit.PointSize(), TableFit::UsualPointSize);
+    EXPECT_GE(fit.PointSize(), TableFit::SmallestPointSize);
+    ExpectEveryRunFits(table, fit, 2);
 }
 
 TEST(TableFit, AWordTooLongForThePageTakesTheSmallestSizeAndStillFillsTheRoom)

@@ -127,25 +127,25 @@ private slots:
             const WidgetTest::ErrorBox box =
                 WidgetTest::ExpectErrorBox([&] { QVERIFY(!SessionCommands::Open(path)); });
             QVERIFY(box.shown());
-        }) << QStringLiteral("'abc' is not a valid integer value");
+        }) << QStringLiteral("is not a valid integer value");
         QTest::newRow("a fault in Section 1") << std::function<void()>([] {
             TypeExample();
             PressAll();
             Form2->Edit9->setText(QStringLiteral("9.5"));
             QVERIFY(!Press(1).isEmpty());
-        }) << QStringLiteral("'9.5' is not a valid integer value");
+        }) << QStringLiteral("is not a valid integer value");
         QTest::newRow("a fault in Section 2") << std::function<void()>([] {
             TypeExample();
             PressAll();
             Form3->Edit18->setText(QStringLiteral("abc"));
             QVERIFY(!Press(2).isEmpty());
-        }) << QStringLiteral("'abc' is not a valid floating point value");
+        }) << QStringLiteral("is not a valid floating point value");
         QTest::newRow("a fault in Section 3") << std::function<void()>([] {
             TypeExample();
             PressAll();
             Form4->Edit1->setText(QString());
             QVERIFY(!Press(3).isEmpty());
-        }) << QStringLiteral("'' is not a valid floating point value");
+        }) << QStringLiteral("is not a valid floating point value");
         // A base salary whose development cost shows rounded, but whose cost
         // with outdated software is too large to.
         QTest::newRow("a fault in Section 4") << std::function<void()>([] {
@@ -234,13 +234,13 @@ private slots:
         QVERIFY(report.Sections[0].Computed);
         QVERIFY(!report.Sections[1].Computed);
         QCOMPARE(report.Sections[1].Message,
-                 QStringLiteral("Раздел не рассчитан: расчет остановлен ошибкой «'abc' is not a "
-                                "valid floating point value.»"));
+                 QStringLiteral("Расчет остановлен ошибкой: 'abc' is not a valid floating point "
+                                "value."));
         for (std::size_t i = 2; i < 5; ++i) {
             QVERIFY(!report.Sections[i].Computed);
             QCOMPARE(report.Sections[i].Message,
-                     QStringLiteral("Раздел не рассчитан: расчет остановлен ошибкой в разделе "
-                                    "«2. Расчет основной ЗП»."));
+                     QStringLiteral("Расчет остановлен ошибкой в разделе «2. Расчет основной "
+                                    "ЗП»."));
         }
         QCOMPARE(report.Sections[2].Tables[1].Rows[6].last(), QStringLiteral("-------"));
         QCOMPARE(report.Charts[0].Note,

@@ -4,6 +4,7 @@
 // and by its shortcuts, at its place above the chooser's controls.
 #include "document/DataFile.h"
 #include "document/ReportDocument.h"
+#include "document/ReportPages.h"
 #include "document/ReportWriter.h"
 #include "numbers/Numbers.h"
 #include "session/CommandLineReport.h"
@@ -35,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -309,6 +311,24 @@ private slots:
                                             ? ReadBack::Missing(captions, text)
                                             : ReadBack::MissingIgnoringBlanks(captions, text);
             QVERIFY2(missing.isEmpty(), qPrintable(format.name + (": " + missing.join(" | "))));
+        }
+    }
+
+    // Sections follow each other on the pages: none is left holding the last
+    // lines of a panel; the headings are the PDF's bookmarks.
+    void standardReportPagesAreFullAndNumbered()
+    {
+        TypeAndCompute(SampleEntries());
+        const QString path = dir_.filePath(QStringLiteral("standard.pdf"));
+        Document::ReportWriter::Save(path, ProjectReport::Of(Project::Current()));
+        QStringList pages = ReadBack::Output("pdftotext", {"-layout", path, "-"}).split('\f');
+        if (pages.last().trimmed().isEmpty()) pages.removeLast();
+        QVERIFY(pages.size() >= 3);
+        for (int p = 0; p < pages.size(); ++p) {
+            const QStringList lines = pages[p].split('\n', Qt::SkipEmptyParts);
+            QVERIFY2(lines.size() >= 10,
+                     qPrintable(QStringLiteral("page %1: %2 lines").arg(p + 1).arg(lines.size())));
+            QCOMPARE(lines.last().trimmed(), QString::number(p + 1));
         }
     }
 
@@ -596,7 +616,8 @@ private slots:
         QCOMPARE(Form1->windowTitle(),
                  QStringLiteral("проект.veltrano — Расчет экономической части"));
         QCOMPARE(SessionCommands::StoredCaption(), QStringLiteral("Расчет экономической части"));
-        QCOMPARE(ProjectReport::Of(Project::Current()).Title, QStringLiteral("Расчет экономической части"));
+        QCOMPARE(ProjectReport::Of(Project::Current()).Title,
+                 QStringLiteral("Расчет экономической части"));
 
         Form3->Edit10->setText(QStringLiteral("2000"));
         Form1->activateWindow();
@@ -685,6 +706,38 @@ private slots:
             QDir(SettingsFolder()).filePath(QStringLiteral("Veltrano/Veltrano.conf"))));
     }
 
+    // The preview is Qt's, on the same pages the printer gets: as many, and
+    // titled as the menu says.
+    void previewShowsThePagesThatArePrinted()
+    {
+        TypeAndCompute(SampleEntries());
+        const int printed =
+            Document::ReportPages(ProjectReport::Of(Project::Current())).PageCount();
+        QVERIFY(printed >= 3);
+        int shown = -1;
+        QString title;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || dialog->objectName() != QLatin1String("ReportPreview")) return;
+            auto* pages = dialog->findChild<QPrintPreviewWidget*>();
+            if (pages == nullptr || pages->pageCount() == 0) return;
+            shown = pages->pageCount();
+            title = dialog->windowTitle();
+            dialog->reject();
+        });
+        poll.start();
+        const WidgetTest::AllowModal allow(
+            [](QWidget* modal) { return modal->objectName() == QLatin1String("ReportPreview"); });
+        MainMenu::ActionsOf(Bar()).Preview->trigger();
+        poll.stop();
+        QCOMPARE(MainMenu::ActionsOf(Bar()).Preview->text(),
+                 QStringLiteral("Пред&варительный просмотр…"));
+        QCOMPARE(title, QStringLiteral("Предварительный просмотр отчёта"));
+        QCOMPARE(shown, printed);
+    }
+
     void theMenusDialogsSaveAndOpenWithTheChosenFormat()
     {
         TypeAndCompute(SampleEntries());
@@ -753,10 +806,10 @@ private slots:
                          : action->text() + QLatin1Char('\t') +
                                action->shortcut().toString(QKeySequence::PortableText));
         }
-        QCOMPARE(file,
-                 QStringList({"&Открыть данные…\tCtrl+O", "&Сохранить данные…\tCtrl+S",
-                              "Сохранить данные &как…\tCtrl+Shift+S", "Сохранить о&тчёт…\tCtrl+E",
-                              "&Печать…\tCtrl+P", "—", "В&ыход\tCtrl+Q"}));
+        QCOMPARE(file, QStringList({"&Открыть данные…\tCtrl+O", "&Сохранить данные…\tCtrl+S",
+                                    "Сохранить данные &как…\tCtrl+Shift+S",
+                                    "Сохранить о&тчёт…\tCtrl+E", "&Печать…\tCtrl+P",
+                                    "Пред&варительный просмотр…\t", "—", "В&ыход\tCtrl+Q"}));
         QCOMPARE(titles[1]->menu()->actions().size(), 1);
         QCOMPARE(titles[1]->menu()->actions()[0]->text(), QStringLiteral("&О программе"));
     }

@@ -47,8 +47,20 @@ run --report "$work/r.pdf" "$work/abc.veltrano"
 expected="Раздел «2. Расчет основной ЗП»: 'abc' is not a valid floating point value."
 [ "$(cat "$work/err")" = "$expected" ] || fail "bad field: standard error: $(cat "$work/err")"
 # The report is written all the same and says where the calculation stopped.
-pdftotext -raw -enc UTF-8 "$work/r.pdf" - | tr '\n' ' ' | grep -q "расчет остановлен ошибкой" ||
+pdftotext -raw -enc UTF-8 "$work/r.pdf" - | tr '\n' ' ' | grep -q "Расчет остановлен ошибкой" ||
     fail "bad field: the report does not say the calculation stopped"
+
+# With no face to draw its text a PDF would be blank pages: it is refused.
+cat >"$work/no-fonts.conf" <<XML
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><cachedir>$work/font-cache</cachedir></fontconfig>
+XML
+FONTCONFIG_FILE="$work/no-fonts.conf" run --report "$work/blank.pdf" "$data"
+[ $? = 1 ] || fail "no fonts: status not 1"
+expected="Не удалось составить отчёт: в системе не найден ни один шрифт (нужен Liberation Serif, DejaVu Serif или FreeSerif)"
+[ "$(cat "$work/err")" = "$expected" ] || fail "no fonts: standard error: $(cat "$work/err")"
+[ -e "$work/blank.pdf" ] && fail "no fonts: a PDF was written"
 
 for arguments in "--report" "--report $work/r.pdf" "--report $work/r.pdf a.veltrano b.veltrano"; do
     # shellcheck disable=SC2086

@@ -298,6 +298,11 @@ AllowModal::AllowModal(QWidget* window)
     Expectations().push_back(&expectation_);
 }
 
+AllowModal::AllowModal(std::function<bool(QWidget*)> expected) : expectation_(std::move(expected))
+{
+    Expectations().push_back(&expectation_);
+}
+
 AllowModal::~AllowModal()
 {
     std::erase(Expectations(), &expectation_);

@@ -92,6 +92,8 @@ bool OpensModalWindow(const std::function<void()>& action);
 class AllowModal {
 public:
     explicit AllowModal(QWidget* window);
+    // Every modal window the test tells by `expected`.
+    explicit AllowModal(std::function<bool(QWidget*)> expected);
     ~AllowModal();
     AllowModal(const AllowModal&) = delete;
     AllowModal& operator=(const AllowModal&) = delete;

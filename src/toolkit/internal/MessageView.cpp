@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/internal/MessageView.h"
 
+#include "toolkit/TypedText.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -18,16 +20,9 @@ namespace Toolkit::Internal {
 
 namespace {
 
-constexpr char16_t SymbolForNull = u'\u2400';
-constexpr char16_t FirstStrongIsolate = u'\u2068';
-constexpr char16_t PopDirectionalIsolate = u'\u2069';
-
-// The characters that change the direction of the text around them.
-bool IsDirectionControl(char16_t c)
-{
-    return c == u'\u061C' || c == u'\u200E' || c == u'\u200F' ||
-           (c >= u'\u202A' && c <= u'\u202E') || (c >= u'\u2066' && c <= u'\u2069');
-}
+using Toolkit::TypedText::FirstStrongIsolate;
+using Toolkit::TypedText::PopDirectionalIsolate;
+using Toolkit::TypedText::SymbolForNull;
 
 // The view is read as a label: its text is the message.
 class MessageAccessible : public QAccessibleWidget {
@@ -151,16 +146,7 @@ MessageView::Shown MessageView::ShownFor(const QString& message)
     for (qsizetype i = 0; i < message.size(); ++i) {
         if (quoted && i == first + 1) shown.quotedFrom = shown.text.size();
         if (quoted && i == last) shown.quotedTo = shown.text.size();
-        const char16_t c = message[i].unicode();
-        if (c == u'\0') {
-            shown.text += QChar(SymbolForNull);
-        } else if (IsDirectionControl(c)) {
-            shown.text += QStringLiteral("<U+%1>")
-                              .arg(static_cast<unsigned>(c), 4, 16, QLatin1Char('0'))
-                              .toUpper();
-        } else {
-            shown.text += QChar(c);
-        }
+        Toolkit::TypedText::AppendShown(shown.text, message[i].unicode());
     }
     return shown;
 }

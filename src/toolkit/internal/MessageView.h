@@ -8,7 +8,8 @@
 // A message quotes what the user typed between its first and last
 // apostrophe. What is shown keeps the user's text from reordering the
 // program's own words: the quoted part is a Unicode isolate and the
-// direction controls in it are shown as their code points. A NUL shows as
+// controls that draw nothing or turn the text around are shown as their code
+// points (toolkit/TypedText.h, the rule the report follows too). A NUL shows as
 // the symbol for null, on the screen and to screen readers alike.
 #pragma once
 

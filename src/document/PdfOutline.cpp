@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/PdfOutline.h"
+
+#include "document/DocumentError.h"
+
+#include <QRegularExpression>
+
+#include <map>
+
+namespace Document::PdfOutline {
+
+namespace {
+
+// A text string in UTF-16 with its byte order mark, as hexadecimal.
+QByteArray TextString(const QString& text)
+{
+    QByteArray bytes("<FEFF");
+    for (QChar c : text)
+        bytes += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return bytes + '>';
+}
+
+[[noreturn]] void Unexpected(const char* what)
+{
+    throw DocumentError(QStringLiteral("Не удалось составить отчёт в формате PDF: %1")
+                            .arg(QString::fromUtf8(what)));
+}
+
+// The last match of a pattern in the file's end, where its trailer is.
+QRegularExpressionMatch Last(const QByteArray& pdf, const char* pattern)
+{
+    const QString text = QString::fromLatin1(pdf.right(4096));
+    QRegularExpressionMatch last;
+    for (const auto& match : QRegularExpression(QLatin1String(pattern)).globalMatch(text))
+        last = match;
+    return last;
+}
+
+// An object's dictionary, found through the cross-reference table at
+// `xref`: a line "0 N" and then twenty bytes an object.
+QByteArray ObjectBody(const QByteArray& pdf, qsizetype xref, int number)
+{
+    const qsizetype table = pdf.indexOf('\n', pdf.indexOf('\n', xref) + 1) + 1;
+    const qsizetype entry = table + 20 * static_cast<qsizetype>(number);
+    if (table <= 0 || entry + 20 > pdf.size()) Unexpected("объект не найден");
+    bool ok = false;
+    const qsizetype offset = pdf.mid(entry, 10).toLongLong(&ok);
+    const QByteArray start = QByteArray::number(number) + " 0 obj";
+    if (!ok || pdf.mid(offset, start.size()) != start) Unexpected("объект не найден");
+    const qsizetype at = offset + start.size();
+    const qsizetype end = pdf.indexOf("endobj", at);
+    if (end < 0) Unexpected("объект не закончен");
+    return pdf.mid(at, end - at).trimmed();
+}
+
+}  // namespace
+
+QByteArray Added(const QByteArray& pdf, const QString& title, const QString& author,
+                 const QString& subject, const std::vector<ReportPages::Heading>& headings)
+{
+    const QRegularExpressionMatch trailer =
+        Last(pdf, "trailer\\s*<<([\\s\\S]*?)>>\\s*startxref\\s*(\\d+)\\s*%%EOF");
+    if (!trailer.hasMatch()) Unexpected("нет замыкающего словаря");
+    const QString dictionary = trailer.captured(1);
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(dictionary);
+    const QRegularExpressionMatch root =
+        QRegularExpression(QStringLiteral("/Root\\s+(\\d+)\\s+0\\s+R")).match(dictionary);
+    if (!size.hasMatch() || !root.hasMatch()) Unexpected("нет корня документа");
+    const int catalog = root.captured(1).toInt();
+    const qsizetype xref = trailer.captured(2).toLongLong();
+    if (pdf.mid(xref, 5) != "xref\n") Unexpected("нет таблицы объектов");
+    const QByteArray catalogBody = ObjectBody(pdf, xref, catalog);
+    const QRegularExpressionMatch pagesRef =
+        QRegularExpression(QStringLiteral("/Pages\\s+(\\d+)\\s+0\\s+R"))
+            .match(QString::fromLatin1(catalogBody));
+    if (!pagesRef.hasMatch() || !catalogBody.startsWith("<<") || !catalogBody.endsWith(">>")) {
+        Unexpected("нет списка страниц");
+    }
+    const QString pagesBody =
+        QString::fromLatin1(ObjectBody(pdf, xref, pagesRef.captured(1).toInt()));
+    const QRegularExpressionMatch kids =
+        QRegularExpression(QStringLiteral("/Kids\\s*\\[([^\\]]*)\\]")).match(pagesBody);
+    if (!kids.hasMatch()) Unexpected("нет страниц");
+    std::vector<int> pages;
+    for (const auto& kid :
+         QRegularExpression(QStringLiteral("(\\d+)\\s+0\\s+R")).globalMatch(kids.captured(1))) {
+        pages.push_back(kid.captured(1).toInt());
+    }
+
+    int next = size.captured(1).toInt();
+    std::map<int, QByteArray> objects;
+    const int info = next++;
+    objects[info] = "<<\n/Title " + TextString(title) + "\n/Author " + TextString(author) +
+                    "\n/Subject " + TextString(subject) + "\n/Creator " + TextString(author) +
+                    "\n/Producer " + TextString(author) + "\n>>";
+
+    QByteArray newCatalog = catalogBody.left(catalogBody.size() - 2);
+    std::vector<ReportPages::Heading> marks;
+    for (const ReportPages::Heading& heading : headings) {
+        if (heading.Page >= 0 && static_cast<std::size_t>(heading.Page) < pages.size())
+            marks.push_back(heading);
+    }
+    if (!marks.empty()) {
+        // The title's bookmark holds the sections' as its children.
+        const int outlines = next++;
+        std::vector<int> numbers;
+        for (std::size_t i = 0; i < marks.size(); ++i) numbers.push_back(next++);
+        std::vector<int> parent(marks.size(), outlines);
+        std::vector<std::vector<std::size_t>> children(marks.size());
+        std::vector<std::size_t> top;
+        int lastTop = -1;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            if (marks[i].Level <= 1 || lastTop < 0) {
+                top.push_back(i);
+                lastTop = static_cast<int>(i);
+            } else {
+                parent[i] = numbers[static_cast<std::size_t>(lastTop)];
+                children[static_cast<std::size_t>(lastTop)].push_back(i);
+            }
+        }
+        auto link = [&](const std::vector<std::size_t>& siblings) {
+            for (std::size_t s = 0; s < siblings.size(); ++s) {
+                const std::size_t i = siblings[s];
+                QByteArray item = "<<\n/Title " + TextString(marks[i].Text) + "\n/Parent " +
+                                  QByteArray::number(parent[i]) + " 0 R";
+                if (s > 0)
+                    item += "\n/Prev " + QByteArray::number(numbers[siblings[s - 1]]) + " 0 R";
+                if (s + 1 < siblings.size()) {
+                    item += "\n/Next " + QByteArray::number(numbers[siblings[s + 1]]) + " 0 R";
+                }
+                const auto& own = children[i];
+                if (!own.empty()) {
+                    item += "\n/First " + QByteArray::number(numbers[own.front()]) +
+                            " 0 R\n/Last " + QByteArray::number(numbers[own.back()]) +
+                            " 0 R\n/Count " +
+                            QByteArray::number(static_cast<qsizetype>(own.size()));
+                }
+                const qreal fromBottom = ReportPages::PageHeight - marks[i].Top;
+                item += "\n/Dest [" +
+                        QByteArray::number(pages[static_cast<std::size_t>(marks[i].Page)]) +
+                        " 0 R /XYZ 0 " + QByteArray::number(fromBottom, 'f', 2) + " null]\n>>";
+                objects[numbers[i]] = item;
+            }
+        };
+        link(top);
+        for (const auto& own : children) link(own);
+        objects[outlines] = "<<\n/Type /Outlines\n/First " +
+                            QByteArray::number(numbers[top.front()]) + " 0 R\n/Last " +
+                            QByteArray::number(numbers[top.back()]) + " 0 R\n/Count " +
+                            QByteArray::number(static_cast<qsizetype>(marks.size())) + "\n>>";
+        newCatalog +=
+            "/Outlines " + QByteArray::number(outlines) + " 0 R\n/PageMode /UseOutlines\n";
+    }
+    objects[catalog] = newCatalog + ">>";
+
+    QByteArray out = pdf;
+    if (!out.endsWith('\n')) out += '\n';
+    std::map<int, qsizetype> offsets;
+    for (const auto& [number, body] : objects) {
+        offsets[number] = out.size();
+        out += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
+    }
+    const qsizetype newXref = out.size();
+    out += "xref\n0 1\n0000000000 65535 f \n";
+    // One subsection a run of consecutive numbers.
+    for (auto it = offsets.begin(); it != offsets.end();) {
+        auto end = it;
+        int count = 0;
+        while (end != offsets.end() && end->first == it->first + count) {
+            ++end;
+            ++count;
+        }
+        out += QByteArray::number(it->first) + ' ' + QByteArray::number(count) + '\n';
+        for (; it != end; ++it) {
+            out += QByteArray::number(it->second).rightJustified(10, '0') + " 00000 n \n";
+        }
+    }
+    out += "trailer\n<<\n/Size " + QByteArray::number(next) + "\n/Root " +
+           QByteArray::number(catalog) + " 0 R\n/Info " + QByteArray::number(info) +
+           " 0 R\n/Prev " + trailer.captured(2).toLatin1() + "\n>>\nstartxref\n" +
+           QByteArray::number(newXref) + "\n%%EOF\n";
+    return out;
+}
+
+}  // namespace Document::PdfOutline

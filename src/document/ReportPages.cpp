@@ -1,0 +1,500 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/ReportPages.h"
+
+#include "document/ChartPainter.h"
+#include "document/ReportDocument.h"
+#include "document/TableFit.h"
+
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Document {
+
+namespace {
+
+using Kind = ReportDocument::Block::Kind;
+
+constexpr qreal Top = ReportPages::Margin;
+constexpr qreal Bottom = ReportPages::PageHeight - ReportPages::Margin;
+// The charts are drawn at 96 pixels an inch.
+constexpr qreal ChartScale = 72.0 / 96.0;
+constexpr qreal BorderWidth = 0.5;
+
+// Text is laid out for a device of 72 dots an inch: a pixel is a point.
+const QImage& PointDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        const int dotsPerMeter = qRound(72 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
+QFont FaceAt(qreal pointSize, bool bold = false, bool italic = false)
+{
+    QFont font = ReportPages::Face();
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+struct Style {
+    QFont font;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    qreal before = 0, after = 0;
+    bool keepWithNext = false;
+    int headingLevel = 0;
+};
+
+Style StyleOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Title: return {FaceAt(16, true), Qt::AlignHCenter, 0, 4, false, 1};
+    case Kind::Date: return {FaceAt(11), Qt::AlignHCenter, 0, 6, false, 0};
+    case Kind::Heading: return {FaceAt(13, true), Qt::AlignLeft, 18, 6, true, 2};
+    case Kind::Note: return {FaceAt(11, false, true), Qt::AlignLeft, 0, 4, true, 0};
+    case Kind::Subheading: return {FaceAt(11, true), Qt::AlignLeft, 8, 2, true, 0};
+    case Kind::FormulaLine: return {FaceAt(10), Qt::AlignLeft, 0, 0, false, 0};
+    case Kind::ChartTitle: return {FaceAt(11, true), Qt::AlignLeft, 10, 4, true, 0};
+    case Kind::Table:
+    case Kind::Chart:
+    case Kind::ChartValues: break;
+    }
+    return {FaceAt(11), Qt::AlignLeft, 4, 6, false, 0};
+}
+
+qreal CellPadding(int columns)
+{
+    return columns > 6 ? 2 : 3;
+}
+
+}  // namespace
+
+// What a page shows: some lines of a laid-out text, a cell's frame, a chart.
+struct ReportPages::Piece {
+    enum class Kind { Lines, Frame, Chart } kind = Kind::Lines;
+    int layout = -1;
+    int firstLine = 0, endLine = 0;
+    QPointF offset;  // added to the lines' own positions
+    QRectF rect;     // Frame, Chart
+    std::shared_ptr<const ReportChart> chart;
+};
+
+struct ReportPages::Builder {
+    ReportPages& pages;
+    qreal y = Top;
+
+    QTextLayout& Layout(int index) { return *pages.layouts_[static_cast<std::size_t>(index)]; }
+
+    void NewPage()
+    {
+        pages.pages_.emplace_back();
+        y = Top;
+    }
+    bool AtTop() const { return y <= Top; }
+    void Add(Piece piece) { pages.pages_.back().push_back(std::move(piece)); }
+    void Keep(qreal height)
+    {
+        if (!AtTop() && y + height > Bottom) NewPage();
+    }
+
+    // Lays a text out in lines of the width; a word wider than the line is
+    // the only thing cut.
+    int LayOut(const QString& text, const QFont& font, qreal width, Qt::Alignment alignment)
+    {
+        QString laid = text;
+        laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        auto layout =
+            std::make_unique<QTextLayout>(laid, font, &const_cast<QImage&>(PointDevice()));
+        QTextOption option(alignment);
+        option.setUseDesignMetrics(true);
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setTabStopDistance(36);
+        for (bool anywhere : {false, true}) {
+            if (anywhere) option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout->setTextOption(option);
+            layout->beginLayout();
+            qreal top = 0;
+            bool tooWide = false;
+            for (QTextLine line = layout->createLine(); line.isValid();
+                 line = layout->createLine()) {
+                line.setLineWidth(width);
+                line.setPosition(QPointF(0, top));
+                top += line.height();
+                tooWide = tooWide || line.naturalTextWidth() > width + 0.01;
+            }
+            layout->endLayout();
+            if (!tooWide) break;
+        }
+        pages.layouts_.push_back(std::move(layout));
+        return static_cast<int>(pages.layouts_.size() - 1);
+    }
+
+    qreal HeightOf(int index)
+    {
+        QTextLayout& layout = Layout(index);
+        const int count = layout.lineCount();
+        if (count == 0) return 0;
+        const QTextLine last = layout.lineAt(count - 1);
+        return last.y() + last.height();
+    }
+
+    // A paragraph, continued on the next page at a line's end.
+    void PlaceText(int index, qreal x)
+    {
+        QTextLayout& layout = Layout(index);
+        Piece piece;
+        piece.layout = index;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            if (!AtTop() && y + line.height() > Bottom) {
+                if (piece.endLine > piece.firstLine) Add(piece);
+                NewPage();
+                piece.firstLine = piece.endLine = i;
+            }
+            if (piece.endLine == piece.firstLine) piece.offset = QPointF(x, y - line.y());
+            piece.endLine = i + 1;
+            y += line.height();
+        }
+        if (piece.endLine > piece.firstLine) Add(piece);
+    }
+
+    void PlaceParagraph(const ReportDocument::Block& block, qreal nextNeed)
+    {
+        const Style style = StyleOf(block.kind);
+        // An empty line keeps its height.
+        const int index = LayOut(block.text, style.font, TextWidth, style.alignment);
+        if (!AtTop()) y += style.before;
+        const qreal height = HeightOf(index);
+        if (style.keepWithNext) Keep(height + nextNeed);
+        if (style.headingLevel > 0) {
+            pages.headings_.push_back(
+                {block.text, style.headingLevel, static_cast<int>(pages.pages_.size() - 1), y});
+        }
+        PlaceText(index, Margin);
+        y += style.after;
+    }
+
+    struct Cell {
+        int layout;
+        qreal x, width, height;
+    };
+
+    std::vector<Cell> LayOutRow(const QStringList& captions, const QList<qreal>& widths,
+                                qreal pointSize, qreal padding, bool headingRow, int headingColumns)
+    {
+        std::vector<Cell> cells;
+        qreal x = Margin;
+        for (int c = 0; c < widths.size(); ++c) {
+            const bool bold = headingRow || c < headingColumns;
+            const qreal inner = std::max<qreal>(1, widths[c] - 2 * padding);
+            const int index =
+                LayOut(captions.value(c), FaceAt(pointSize, bold), inner, Qt::AlignLeft);
+            cells.push_back({index, x, widths[c], HeightOf(index)});
+            x += widths[c];
+        }
+        return cells;
+    }
+
+    static qreal RowHeight(const std::vector<Cell>& cells, qreal padding)
+    {
+        qreal height = 0;
+        for (const Cell& cell : cells) height = std::max(height, cell.height);
+        return height + 2 * padding;
+    }
+
+    // The part of a row's text from `from` to `to`, in the lines' own
+    // coordinates, framed, at the current position.
+    void PlaceSlice(const std::vector<Cell>& cells, std::vector<int>& nextLine, qreal from,
+                    qreal to, qreal frameHeight, qreal padding, bool firstSlice)
+    {
+        const qreal textTop = y + (firstSlice ? padding : 0);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const Cell& cell = cells[c];
+            Piece frame;
+            frame.kind = Piece::Kind::Frame;
+            frame.rect = QRectF(cell.x, y, cell.width, frameHeight);
+            Add(frame);
+            QTextLayout& layout = Layout(cell.layout);
+            Piece lines;
+            lines.layout = cell.layout;
+            lines.firstLine = lines.endLine = nextLine[c];
+            lines.offset = QPointF(cell.x + padding, textTop - from);
+            while (lines.endLine < layout.lineCount()) {
+                const QTextLine line = layout.lineAt(lines.endLine);
+                if (line.y() + line.height() > to + 0.01) break;
+                ++lines.endLine;
+            }
+            nextLine[c] = lines.endLine;
+            if (lines.endLine > lines.firstLine) Add(lines);
+        }
+        y += frameHeight;
+    }
+
+    // Where a row's text can be cut at or above `limit` without cutting a line.
+    qreal CutAt(const std::vector<Cell>& cells, const std::vector<int>& nextLine, qreal limit)
+    {
+        qreal cut = limit;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            QTextLayout& layout = Layout(cells[c].layout);
+            for (int i = nextLine[c]; i < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                if (line.y() + line.height() > limit + 0.01) {
+                    cut = std::min(cut, line.y());
+                    break;
+                }
+            }
+        }
+        return cut;
+    }
+
+    void PlaceRows(const std::vector<std::vector<Cell>>& header, qreal padding)
+    {
+        for (const auto& row : header) {
+            std::vector<int> next(row.size(), 0);
+            const qreal height = RowHeight(row, padding);
+            PlaceSlice(row, next, 0, height, height, padding, true);
+        }
+    }
+
+    void PlaceTableGroup(const ReportTable& table)
+    {
+        const qreal padding = CellPadding(table.ColumnCount());
+        const TableFit fit(table, ReportPages::Face(), TextWidth, padding);
+        const QList<qreal> widths = fit.ColumnWidths();
+        std::vector<std::vector<Cell>> header;
+        if (table.HeadingRowCount() > 0) {
+            header.push_back(LayOutRow(table.ColumnHeadings, widths, fit.PointSize(), padding, true,
+                                       table.HeadingColumns));
+        }
+        qreal headerHeight = 0;
+        for (const auto& row : header) headerHeight += RowHeight(row, padding);
+
+        if (!AtTop()) y += 4;
+        bool first = true;
+        for (const QStringList& captions : table.Rows) {
+            const auto row =
+                LayOutRow(captions, widths, fit.PointSize(), padding, false, table.HeadingColumns);
+            const qreal height = RowHeight(row, padding);
+            const qreal contentHeight = height - 2 * padding;
+            // The header with the first row, or its first lines.
+            if (first) {
+                Keep(headerHeight + std::min(height, qreal(40)));
+                PlaceRows(header, padding);
+                first = false;
+            }
+            // A short row is not cut: it begins the next page.
+            if (y + height > Bottom && height < (Bottom - Top) / 4) {
+                NewPage();
+                PlaceRows(header, padding);
+            }
+            std::vector<int> next(row.size(), 0);
+            qreal from = 0;
+            bool firstSlice = true;
+            while (true) {
+                const qreal room = Bottom - y - padding - (firstSlice ? padding : 0);
+                if (contentHeight - from <= room) {
+                    PlaceSlice(row, next, from, contentHeight,
+                               contentHeight - from + padding + (firstSlice ? padding : 0), padding,
+                               firstSlice);
+                    break;
+                }
+                qreal cut = CutAt(row, next, from + room);
+                if (cut <= from) {
+                    if (!(AtTop() || y <= Top + headerHeight + 0.01)) {
+                        NewPage();
+                        PlaceRows(header, padding);
+                        continue;
+                    }
+                    cut = from + room;  // a line taller than a page
+                }
+                PlaceSlice(row, next, from, cut, Bottom - y, padding, firstSlice);
+                from = cut;
+                firstSlice = false;
+                NewPage();
+                PlaceRows(header, padding);
+            }
+        }
+        if (first) {
+            Keep(headerHeight);
+            PlaceRows(header, padding);
+        }
+        y += 6;
+    }
+
+    void PlaceTable(const ReportTable& table)
+    {
+        const qreal padding = CellPadding(table.ColumnCount());
+        for (const QList<int>& group :
+             TableFit::ColumnGroups(table, ReportPages::Face(), TextWidth, padding)) {
+            PlaceTableGroup(TableFit::Columns(table, group));
+        }
+    }
+
+    void PlaceChart(const ReportChart& chart)
+    {
+        const QSizeF size(ChartPainter::Width * ChartScale,
+                          ChartPainter::HeightOf(chart) * ChartScale);
+        if (!AtTop()) y += 4;
+        Keep(size.height());
+        Piece piece;
+        piece.kind = Piece::Kind::Chart;
+        piece.rect = QRectF(QPointF(Margin, y), size);
+        piece.chart = std::make_shared<const ReportChart>(chart);
+        Add(piece);
+        y += size.height() + 6;
+    }
+
+    // What must follow a block on its page: a first line, a table's header
+    // and first row, a whole chart.
+    static qreal StartNeed(const ReportDocument::Block& block)
+    {
+        switch (block.kind) {
+        case Kind::Table: return 60;
+        case Kind::Chart: return ChartPainter::HeightOf(block.chart) * ChartScale + 4;
+        case Kind::ChartValues: return 0;
+        default: return 2.5 * StyleOf(block.kind).font.pointSizeF();
+        }
+    }
+};
+
+ReportPages::ReportPages(const Report& report)
+{
+    Builder builder{*this};
+    builder.NewPage();
+    const std::vector<ReportDocument::Block> blocks = ReportDocument::Blocks(report);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const ReportDocument::Block& block = blocks[i];
+        const qreal nextNeed = i + 1 < blocks.size() ? Builder::StartNeed(blocks[i + 1]) : 0;
+        switch (block.kind) {
+        case Kind::Table: builder.PlaceTable(block.table); break;
+        case Kind::Chart: builder.PlaceChart(block.chart); break;
+        // The chart draws its values as text.
+        case Kind::ChartValues: break;
+        default: builder.PlaceParagraph(block, nextNeed); break;
+        }
+    }
+}
+
+ReportPages::~ReportPages() = default;
+
+int ReportPages::PageCount() const
+{
+    return static_cast<int>(pages_.size());
+}
+
+const std::vector<ReportPages::Heading>& ReportPages::Headings() const
+{
+    return headings_;
+}
+
+QFont ReportPages::Face()
+{
+    // Explanatory notes are set in a Times-like face; Liberation Serif has its
+    // metrics and Cyrillic, DejaVu Serif is the fallback, and FreeSerif draws
+    // the signs both lack (the symbol for a typed NUL).
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
+                      QStringLiteral("FreeSerif")});
+    font.setStyleHint(QFont::Serif);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPointSizeF(11);
+    return font;
+}
+
+void ReportPages::Paint(QPainter& painter, int page) const
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, BorderWidth));
+    painter.setBrush(Qt::NoBrush);
+    for (const Piece& piece : pages_[static_cast<std::size_t>(page)]) {
+        switch (piece.kind) {
+        case Piece::Kind::Frame: painter.drawRect(piece.rect); break;
+        case Piece::Kind::Lines: {
+            const QTextLayout& layout = *layouts_[static_cast<std::size_t>(piece.layout)];
+            for (int i = piece.firstLine; i < piece.endLine; ++i) {
+                layout.lineAt(i).draw(&painter, piece.offset);
+            }
+            break;
+        }
+        case Piece::Kind::Chart:
+            painter.save();
+            painter.translate(piece.rect.topLeft());
+            painter.scale(ChartScale, ChartScale);
+            ChartPainter::Paint(painter, *piece.chart);
+            painter.restore();
+            painter.setPen(QPen(Qt::black, BorderWidth));
+            break;
+        }
+    }
+    // The page's number at its foot.
+    QTextLayout number(QString::number(page + 1), FaceAt(9), &const_cast<QImage&>(PointDevice()));
+    QTextOption option(Qt::AlignHCenter);
+    option.setUseDesignMetrics(true);
+    number.setTextOption(option);
+    number.beginLayout();
+    QTextLine line = number.createLine();
+    line.setLineWidth(TextWidth);
+    number.endLayout();
+    number.draw(&painter, QPointF(Margin, PageHeight - Margin / 2 - line.height() / 2));
+    painter.restore();
+}
+
+QString ReportPages::MissingCharacters(const Report& report)
+{
+    // With no face at all, fontconfig's aliases remain and resolve to nothing.
+    if (QFontInfo(Face()).family().isEmpty()) return QStringLiteral("*");
+    // The distinct characters of the regular and of the bold text.
+    QSet<char16_t> seen[2];
+    QString distinct[2];
+    auto collect = [&](const QString& text, bool bold) {
+        for (QChar c : text) {
+            const auto category = c.category();
+            if (c.isSpace() || category == QChar::Other_Format ||
+                category == QChar::Other_Control || c.isSurrogate() ||
+                seen[bold].contains(c.unicode())) {
+                continue;
+            }
+            seen[bold].insert(c.unicode());
+            distinct[bold] += c;
+        }
+    };
+    for (const ReportDocument::Block& block : ReportDocument::Blocks(report)) {
+        collect(block.text, StyleOf(block.kind).font.bold());
+        block.table.ForEachCell(
+            [&](int, int, const QString& caption, bool heading) { collect(caption, heading); });
+        collect(block.chart.Title, false);
+        for (const ReportChartBar& bar : block.chart.Bars)
+            collect(bar.Label + bar.ValueText, false);
+    }
+    // Each character on its own: the glyph 0 of a run is the face's sign
+    // for a character neither it nor a fallback has.
+    QString missing;
+    for (bool bold : {false, true}) {
+        for (QChar c : distinct[bold]) {
+            QTextLayout layout(QString(c), FaceAt(10, bold), &const_cast<QImage&>(PointDevice()));
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            bool drawn = false;
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                for (quint32 glyph : run.glyphIndexes()) drawn = drawn || glyph != 0;
+            }
+            if (!drawn && !missing.contains(c)) missing += c;
+        }
+    }
+    return missing;
+}
+
+}  // namespace Document
