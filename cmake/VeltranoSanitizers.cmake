@@ -9,7 +9,8 @@ add_library(Veltrano::sanitizers ALIAS veltrano_sanitizers)
 if(VELTRANO_SANITIZE OR VELTRANO_FUZZ)
   target_compile_options(veltrano_sanitizers INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_link_options(veltrano_sanitizers INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
+  target_link_options(veltrano_sanitizers INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 if(VELTRANO_FUZZ)
   target_compile_options(veltrano_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
