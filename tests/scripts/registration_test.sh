@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Configures the registration fixture and checks what CTest was given: the
 # names, labels, wrapper, arguments and each variant's environment; then that
-# a badly named test, a bare add_test and an unfinished VARIANT stop the
-# configuration with a message that says so.
+# a badly named test, a bare add_test, an unfinished VARIANT and a target with
+# the warnings but not the sanitizers stop the configuration with a message
+# that says so.
 #   registration_test.sh <project source> <fixture> <scratch folder> <generator>
 set -euo pipefail
 source_dir=$1 fixture=$2 work=$3 generator=$4
@@ -46,7 +47,8 @@ check("the command test's other property", command.get("WILL_FAIL"), True)
 PYTHON
 
 for fault in name:"is not named <folder>.<Name>" add_test:"is registered with add_test" \
-             variant:"VARIANT wide without ENVIRONMENT"; do
+             variant:"VARIANT wide without ENVIRONMENT" \
+             unsanitized:"links Veltrano::warnings without Veltrano::sanitizers"; do
   if configure "$work/${fault%%:*}" "${fault%%:*}"; then
     fail "the fault '${fault%%:*}' configured"
   fi
