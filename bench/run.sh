@@ -31,22 +31,33 @@ display=:$((90 + RANDOM % 100))
 Xvfb "$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 runtime=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
+# A session bus that D-Bus launched for this display (its "autolaunch") is
+# named in a file of the user's, with its process; it is ended with the server.
+end_launched_bus() {
+  local file pid
+  for file in "$HOME"/.dbus/session-bus/*-"${display#:}"; do
+    [[ -f $file ]] || continue
+    pid=$(sed -n "s/^DBUS_SESSION_BUS_PID=//p" "$file")
+    [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+    rm -f "$file"
+  done
+}
+trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; end_launched_bus; rm -rf "$runtime"' EXIT
 for _ in $(seq 50); do
   [[ -e /tmp/.X11-unix/X${display#:} ]] && break
   sleep 0.1
 done
-# Both programs start alike: on X11, without a session bus or screen reader.
-env -u DBUS_SESSION_BUS_ADDRESS -u QT_ACCESSIBILITY -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
-  -u QT_SCALE_FACTOR DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
-  "$build/bench/startup-timer" --runs "$runs" \
+# Both programs start alike: on X11, without a screen reader, and with the
+# session bus disabled, as Veltrano runs where none is; otherwise Qt in
+# minimal-qt would have D-Bus launch one, round trips Veltrano does not make.
+alike=(env -u QT_ACCESSIBILITY -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_SCALE_FACTOR
+  DBUS_SESSION_BUS_ADDRESS=disabled: DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime")
+"${alike[@]}" "$build/bench/startup-timer" --runs "$runs" \
   "Veltrano=$build/src/Veltrano/Veltrano" "minimal-qt=$build/bench/minimal-qt"
 
 echo
 echo "== Error box: press to box mapped, for a field text of 10^4, 10^5 and 10^6 characters =="
-env -u DBUS_SESSION_BUS_ADDRESS -u QT_ACCESSIBILITY -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
-  -u QT_SCALE_FACTOR DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
-  "$build/bench/errorbox-timer" --runs 3 "$build/src/Veltrano/Veltrano"
+"${alike[@]}" "$build/bench/errorbox-timer" --runs 3 "$build/src/Veltrano/Veltrano"
 
 echo
 echo "== The report: seconds to write it, typed texts of 10 kB, 400 kB and 4 MB (medians of 3) =="

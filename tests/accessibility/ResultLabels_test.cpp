@@ -71,10 +71,7 @@ class TestResultLabels : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        WidgetTest::CreateSectionWindows();
-    }
+    void initTestCase() { WidgetTest::CreateSectionWindows(); }
 
     // Each section's entry fields and result labels, counted on its layout.
     void sections_data()

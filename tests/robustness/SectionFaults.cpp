@@ -5,13 +5,13 @@
 // error box with its message, the value being stored or shown keeps its old
 // content, and what came before stays new. Section 1's 32-bit sums wrap
 // around the same way at every level.
+#include "support/ProgramWindows.h"
+#include "support/WidgetTest.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
 #include "units/Unit4.h"
 #include "units/Unit5.h"
 #include "units/Unit6.h"
-#include "support/ProgramWindows.h"
-#include "support/WidgetTest.h"
 
 #include "numbers/Numbers.h"
 
@@ -60,10 +60,7 @@ class SectionFaults : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        WidgetTest::CreateSectionWindows();
-    }
+    void initTestCase() { WidgetTest::CreateSectionWindows(); }
 
     void init()
     {

@@ -4,8 +4,8 @@
 // handler. Run by itself it must fail those three tests quickly, through the
 // fixture's watchdog, and still run the test after them; Watchdog_test.cpp
 // checks that from outside.
-#include "units/Unit2.h"
 #include "support/WidgetTest.h"
+#include "units/Unit2.h"
 
 #include <QMessageBox>
 #include <QTest>
