@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The data file: the entries of the first three sections as JSON, with the
 // name of the format and its version, so that a later program can read it or
-// refuse it clearly. The format is described for its users in
-// docs/data-file.md and by packaging/veltrano-data.schema.json.
+// refuse it clearly. The format is described for its users in README.md
+// ("The data file") and by packaging/veltrano-data.schema.json.
 //
 //   { "format": "Veltrano data", "version": 2,                     (in this order)
 //     "Form2": { "Edit1": "...", ... "Edit9": "..." },

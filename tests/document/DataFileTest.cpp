@@ -481,6 +481,20 @@ TEST_F(FailedSave, IntoAReadOnlyFolderKeepsTheEarlierFile)
     EXPECT_EQ(ReadFile(path), earlier_);
 }
 
+// The rename could replace a file the user may not write: refused as a write would be.
+TEST_F(FailedSave, OverAWriteProtectedFileKeepsIt)
+{
+    const QString path = Path(QStringLiteral("защищён.veltrano"));
+    WriteFile(path, earlier_);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    const std::string message = SaveOver(path);
+    ASSERT_FALSE(message.empty()) << "run this test as an ordinary user: root writes every file";
+    EXPECT_EQ(message,
+              "Не удалось сохранить файл «" + path.toStdString() + "»: файл защищён от записи");
+    EXPECT_EQ(ReadFile(path), earlier_);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
 // A limit on the size of the files this process writes fails the write as a
 // full disk does, on any machine and for any user.
 TEST_F(FailedSave, WhenTheWriteFailsKeepsTheEarlierFile)

@@ -494,18 +494,16 @@ private slots:
         QTRY_COMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("30"));
     }
 
-    // Before any dialog of this run: what an earlier run left in the settings.
+    // Before any dialog of this run: what an earlier run left in the settings,
+    // written after the program started. Settings read at start would not see it.
     void theDialogsStartWhereTheLastRunLeftAndSuggestAName()
     {
         SessionCommands::SetCurrentFile(QString());
         const QString earlier = dir_.filePath(QStringLiteral("прошлый раз"));
         QVERIFY(QDir().mkpath(earlier));
-        {
-            QSettings lastRun(QSettings::NativeFormat, QSettings::UserScope,
-                              QStringLiteral("Veltrano"), QStringLiteral("Veltrano"));
-            lastRun.setValue(QStringLiteral("files/lastFolder"), earlier);
-            lastRun.setValue(QStringLiteral("files/reportType"), QStringLiteral("pdf"));
-        }
+        QVERIFY(QDir().mkpath(QDir(SettingsFolder()).filePath(QStringLiteral("Veltrano"))));
+        WriteFile(QDir(SettingsFolder()).filePath(QStringLiteral("Veltrano/Veltrano.conf")),
+                  "[files]\nlastFolder=" + earlier.toUtf8() + "\nreportType=pdf\n");
         QStringList offered;
         const auto look = [&](QFileDialog* d) {
             offered << d->directory().absolutePath() << d->selectedNameFilter()
