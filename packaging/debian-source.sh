@@ -18,6 +18,7 @@ git archive --format=tar --prefix="$name/" HEAD -- . ':(exclude)debian' | xz -9 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tar -C "$work" -xf "$orig"
+cp "$orig" "$work/"
 git archive --format=tar --prefix="$name/" HEAD -- debian | tar -C "$work" -xf -
 # dpkg-source's tar of debian/ takes its times from the files: the commit's.
 export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
