@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built veltrano_*.deb as a distribution would before taking it:
-#   packaging/check-deb.sh [--debian] build-deb/veltrano_1.0.0_amd64.deb
+#   packaging/check-deb.sh [--debian | --unhardened] build-deb/veltrano_1.0.0_amd64.deb
 # --debian: the package of the Debian source package (debian/), whose flags
 # are dpkg's own and whose changelog is changelog.Debian.gz; without it, the
-# CPack package.
+# CPack package (packaging/build-deb.sh). --unhardened: the CPack package of
+# a build without VELTRANO_DEB_HARDENING (the test suite's), checked in all
+# but its compiler flags.
 # - lintian --pedantic: no error and no warning (info and pedantic tags are
 #   shown);
 # - hardening-check on every ELF file (the program and the print module):
@@ -20,8 +22,11 @@
 set -uo pipefail
 # hardening-check reads readelf's and objdump's words: untranslated.
 export LC_ALL=C.UTF-8
-debian=0
-if [[ ${1:-} == --debian ]]; then debian=1; shift; fi
+debian=0 hardened=1
+case ${1:-} in
+  --debian) debian=1; shift ;;
+  --unhardened) hardened=0; shift ;;
+esac
 deb=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -61,22 +66,26 @@ dpkg-deb -x "$deb" "$work/root"
 mapfile -t elf_files < <(cd "$work/root" && find . -type f -exec sh -c \
   'head -c4 "$1" | grep -q "^.ELF" && printf "%s\n" "${1#./}"' sh {} \; | sort)
 ((${#elf_files[@]} >= 2)) || failed "only ${#elf_files[@]} ELF files: ${elf_files[*]} (the program and the print module)"
-for file in "${elf_files[@]}"; do
+check_hardening() {
+  local file=$1 options=(--nocfprotection)
   echo "== hardening-check /$file"
-  options=(--nocfprotection)
   if fortify_false_positive "$file"; then
     options+=(--nofortify)
     echo "(fortify: hardening-check's known false positive on this module, not judged)"
   fi
   if hardening-check "${options[@]}" "$work/root/$file"; then ok "hardening-check /$file"
   else failed "hardening-check /$file"; fi
-  if ((!debian)); then
-    # -fcf-protection starts every function that may be reached indirectly
-    # with endbr64; without it a file has only the few the C library brings.
-    branch_targets=$(objdump -d "$work/root/$file" | grep -c 'endbr64')
-    if ((branch_targets > 100)); then ok "/$file: $branch_targets branch targets marked"
-    else failed "/$file: only $branch_targets endbr64 (built without -fcf-protection?)"; fi
-  fi
+  ((debian)) && return
+  # -fcf-protection starts every function that may be reached indirectly
+  # with endbr64; without it a file has only the few the C library brings.
+  local branch_targets
+  branch_targets=$(objdump -d "$work/root/$file" | grep -c 'endbr64')
+  if ((branch_targets > 100)); then ok "/$file: $branch_targets branch targets marked"
+  else failed "/$file: only $branch_targets endbr64 (built without -fcf-protection?)"; fi
+}
+for file in "${elf_files[@]}"; do
+  if ((hardened)); then check_hardening "$file"
+  else echo "== /$file: built without the hardening flags, not judged on them"; fi
   if readelf -S "$work/root/$file" | grep -q '\.comment'; then failed "/$file keeps its .comment section"
   else ok "/$file: no .comment section"; fi
 done
