@@ -50,8 +50,14 @@ function(veltrano_add_test name)
     if(arg_LABELS)
       list(APPEND properties LABELS "${arg_LABELS}")
     endif()
+    # A cross build lists the cases when the tests run, under the emulator,
+    # not while it builds.
+    set(discovery_mode POST_BUILD)
+    if(CMAKE_CROSSCOMPILING)
+      set(discovery_mode PRE_TEST)
+    endif()
     gtest_discover_tests(${name} TEST_PREFIX "${arg_GTEST_PREFIX}" DISCOVERY_TIMEOUT 60
-                         PROPERTIES ${properties})
+                         DISCOVERY_MODE ${discovery_mode} PROPERTIES ${properties})
   else()
     add_test(NAME ${arg_TEST_NAME} COMMAND ${name})
     set_tests_properties(${arg_TEST_NAME} PROPERTIES TIMEOUT ${arg_TIMEOUT})
