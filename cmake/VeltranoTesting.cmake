@@ -14,7 +14,11 @@ include(GoogleTest)
 #     [LABELS <label>...]
 #     [ENVIRONMENT <VAR=value>...])
 #
-# Without GTEST_PREFIX the executable is one CTest test.
+# Without GTEST_PREFIX the executable is one CTest test. LABELS starts-processes
+# marks a test that starts other processes (QProcess, a child of its own),
+# which qemu-user cannot run: a cross build leaves it out of its run under
+# the emulator (scripts/cross-arm64-program.sh), and lists no GoogleTest cases
+# of it, since listing them means running it there; it is one CTest test.
 function(veltrano_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS" "TEST_NAME;GTEST_PREFIX;TIMEOUT"
                         "SOURCES;LIBRARIES;LABELS;ENVIRONMENT")
@@ -42,7 +46,11 @@ function(veltrano_add_test name)
          "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/offscreen-1920x1080.json")
   endif()
 
-  if(DEFINED arg_GTEST_PREFIX)
+  set(listed_under_emulator ON)
+  if(CMAKE_CROSSCOMPILING AND "starts-processes" IN_LIST arg_LABELS)
+    set(listed_under_emulator OFF)
+  endif()
+  if(DEFINED arg_GTEST_PREFIX AND listed_under_emulator)
     set(properties TIMEOUT ${arg_TIMEOUT})
     if(environment)
       list(APPEND properties ENVIRONMENT "${environment}")
