@@ -17,7 +17,8 @@
 # The chroot's base (VELTRANO_PBUILDER_DIR, /var/cache/veltrano-pbuilder)
 # is made once from the mirror of this machine's apt sources and refreshed
 # when older than a day. Each step's log is in RESULT-DIR; the times of the
-# steps are printed at the end.
+# steps are printed at the end. VELTRANO_DEB_BUILD_OPTIONS adds to the
+# build's DEB_BUILD_OPTIONS (nocheck: the loop without the suite).
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 source "$here/debian-mirror.sh"
@@ -52,7 +53,7 @@ BUILDUSERID=1234
 BUILDUSERNAME=pbuilder
 APTCACHE=""
 DEBBUILDOPTS="-us -uc"
-export DEB_BUILD_OPTIONS="parallel=$(nproc)"
+export DEB_BUILD_OPTIONS="parallel=$(nproc) ${VELTRANO_DEB_BUILD_OPTIONS:-}"
 RC
 
 make_base() {

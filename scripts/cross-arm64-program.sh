@@ -7,7 +7,9 @@
 # runs the suite under qemu-aarch64 on Qt's offscreen platform. The tests that
 # start other processes (labelled starts-processes: the scripts that run the
 # program, the tests that start Xvfb, a window manager or a child) are left
-# out: qemu-user 7.2 runs one arm64 process, not the processes it starts.
+# out, and so are GoogleTest's death tests in their thread-safe style (*DeathTest,
+# which start the test program again): qemu-user 7.2 runs one arm64 process,
+# not the processes it starts.
 # Adds the arm64 architecture to dpkg and installs what is missing first;
 # exits non-zero on any failure.
 set -euo pipefail
@@ -35,4 +37,5 @@ cmake --build "$dir" -j"$(nproc)"
 # A death test runs its child without a new exec, which qemu-user would not
 # catch.
 QT_QPA_PLATFORM=offscreen GTEST_DEATH_TEST_STYLE=fast \
-  ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)" -LE starts-processes
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)" -LE starts-processes \
+  -E 'DeathTest\.' 
