@@ -69,7 +69,8 @@ make_base() {
 build() {
   pbuilder build --configfile "$rc" --basetgz "$base" --buildresult "$out/result" \
     "$dsc" >"$out/build.log" 2>&1 || { tail -60 "$out/build.log"; return 1; }
-  grep -E '^ *[0-9]+% tests passed|tests failed out of' "$out/build.log" | tail -n1
+  grep -E '^ *[0-9]+% tests passed|tests failed out of' "$out/build.log" | tail -n1 ||
+    echo "the suite did not run (nocheck)"
 }
 run_lintian() {
   lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic \
