@@ -73,7 +73,7 @@ build() {
     echo "the suite did not run (nocheck)"
 }
 run_lintian() {
-  lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic \
+  lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic,experimental \
     --suppress-tags initial-upload-closes-no-bugs "$changes" 2>&1 | tee "$out/lintian.log"
   # Shown once, as the one tag expected.
   lintian --tags initial-upload-closes-no-bugs "$changes" || true
