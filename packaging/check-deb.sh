@@ -51,7 +51,11 @@ fortify_false_positive() {
 }
 
 echo "== lintian --pedantic"
-if lintian --pedantic --display-info --fail-on error,warning "$deb"; then ok "lintian: no error, no warning"
+lintian_options=(--pedantic --display-info --fail-on error,warning)
+# The source package's first upload closes no bug yet: its ITP's number is
+# not known (packaging/check-source-package.sh shows the tag once).
+((debian)) && lintian_options+=(--suppress-tags initial-upload-closes-no-bugs)
+if lintian "${lintian_options[@]}" "$deb"; then ok "lintian: no error, no warning"
 else failed "lintian reports errors or warnings"; fi
 
 echo "== the archive's members and modes"
