@@ -12,8 +12,8 @@
 # 4. packaging/check-deb.sh --debian on the package: hardening-check on every
 #    ELF file, the documents;
 # 5. piuparts: installed, removed, purged and installed again in a chroot;
-# 6. autopkgtest: debian/tests on the installed package, in a chroot of its
-#    own (autopkgtest-virt-unshare).
+# 6. autopkgtest: debian/tests on the installed package, in a fresh copy of
+#    the chroot's base (autopkgtest-virt-chroot).
 # The chroot's base (VELTRANO_PBUILDER_DIR, /var/cache/veltrano-pbuilder)
 # is made once from the mirror of this machine's apt sources and refreshed
 # when older than a day. Each step's log is in RESULT-DIR; the times of the
@@ -83,9 +83,29 @@ run_piuparts() {
     "$deb" >"$out/piuparts.log" 2>&1 || { tail -40 "$out/piuparts.log"; return 1; }
   grep -E '^[0-9:]+ (PASS|FAIL)|All tests\.|passed' "$out/piuparts.log" | tail -n3
 }
+# autopkgtest's testbed: a fresh copy of the chroot's base, thrown away after.
+testbed=
+remove_testbed() {
+  [[ -n $testbed ]] || return 0
+  for m in dev/pts dev proc; do umount "$testbed/$m" 2>/dev/null || true; done
+  rm -rf --one-file-system "$testbed"
+  testbed=
+}
+trap remove_testbed EXIT
 run_autopkgtest() {
-  autopkgtest --output-dir "$out/autopkgtest" "$changes" -- unshare --release bookworm \
-    --tarball "$base" >"$out/autopkgtest.log" 2>&1 || { tail -40 "$out/autopkgtest.log"; return 1; }
+  testbed=$(mktemp -d /var/tmp/veltrano-testbed.XXXXXX)
+  # apt fetches as the _apt user, who must be able to enter the tree.
+  chmod 755 "$testbed"
+  tar -C "$testbed" -xzf "$base"
+  mount -t proc proc "$testbed/proc"
+  mount --bind /dev "$testbed/dev"
+  mount --bind /dev/pts "$testbed/dev/pts"
+  cp /etc/resolv.conf "$testbed/etc/resolv.conf" 2>/dev/null || true
+  local status=0
+  autopkgtest --output-dir "$out/autopkgtest" "$changes" -- chroot "$testbed" \
+    >"$out/autopkgtest.log" 2>&1 || status=$?
+  remove_testbed
+  ((status == 0)) || { tail -40 "$out/autopkgtest.log"; return 1; }
   cat "$out/autopkgtest/summary"
 }
 
