@@ -8,6 +8,8 @@
 set -uo pipefail
 export LC_ALL=C.UTF-8
 source_dir=$1 version=$2
+# The orig tarball comes without debian/.
+[[ -d $source_dir/debian ]] || { echo "SKIPPED: no debian/ folder"; exit 77; }
 fail=0
 failed() { echo "FAILED: $*"; fail=1; }
 ok() { echo "ok: $*"; }
