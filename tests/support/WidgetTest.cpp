@@ -146,10 +146,6 @@ bool ShowAndActivate(Toolkit::TForm* form)
 {
     form->show();
     form->raise();
-    // Under a window manager the request to activate is asked once the window
-    // is managed and shown: asked earlier, it can carry no server time yet, and
-    // a manager that prevents focus stealing (Openbox) may refuse it.
-    if (!QTest::qWaitForWindowExposed(form)) return false;
     form->activateWindow();
     return QTest::qWaitForWindowActive(form);
 }
