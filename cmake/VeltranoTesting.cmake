@@ -50,6 +50,13 @@ endfunction()
 # Each VARIANT is one more run of the same executable, the test <test>.<name>,
 # whose variables take the place of the test's own of the same names. WRAPPER,
 # ARGUMENTS, SKIP_RETURN_CODE, LABELS and VARIANT are for a TEST_NAME test.
+#
+# LABELS starts-processes marks a test that starts other processes (QProcess, a
+# child of its own), which qemu-user cannot run: a cross build leaves it out of
+# its run under the emulator (scripts/cross-arm64-program.sh). A GoogleTest
+# executable may carry that label alone; a cross build lists none of its cases,
+# since listing them means running it there, and registers it as the one test
+# <prefix>Cases.<executable>.
 function(veltrano_add_test name)
   # A VARIANT's ENVIRONMENT is its own: the variants are taken out first.
   set(keywords SOURCES LIBRARIES WIDGETS TEST_NAME GTEST_PREFIX WRAPPER ARGUMENTS TIMEOUT
@@ -123,17 +130,28 @@ function(veltrano_add_test name)
     # The discovery (CMake 3.25) hands each property to the tests it finds
     # as one value: a second label or variable would become a property name.
     list(LENGTH environment variables)
-    if(arg_LABELS OR variables GREATER 1 OR arg_WIDGETS)
+    if((arg_LABELS AND NOT arg_LABELS STREQUAL "starts-processes") OR variables GREATER 1
+       OR arg_WIDGETS)
       message(FATAL_ERROR "veltrano_add_test(${name}): GoogleTest cases take the folder's label "
                           "only, at most one ENVIRONMENT variable and not WIDGETS")
     endif()
-    set(properties TIMEOUT ${arg_TIMEOUT} LABELS ${folder})
-    if(environment)
-      list(APPEND properties ENVIRONMENT "${environment}")
+    if(CMAKE_CROSSCOMPILING AND arg_LABELS STREQUAL "starts-processes")
+      set(arg_TEST_NAME ${arg_GTEST_PREFIX}Cases.${name})
+    else()
+      set(properties TIMEOUT ${arg_TIMEOUT} LABELS ${folder})
+      if(environment)
+        list(APPEND properties ENVIRONMENT "${environment}")
+      endif()
+      # A cross build lists the cases when the tests run, under the emulator,
+      # not while it builds.
+      set(discovery_mode POST_BUILD)
+      if(CMAKE_CROSSCOMPILING)
+        set(discovery_mode PRE_TEST)
+      endif()
+      gtest_discover_tests(${name} TEST_PREFIX "${arg_GTEST_PREFIX}" DISCOVERY_TIMEOUT 60
+                           DISCOVERY_MODE ${discovery_mode} PROPERTIES ${properties})
+      return()
     endif()
-    gtest_discover_tests(${name} TEST_PREFIX "${arg_GTEST_PREFIX}" DISCOVERY_TIMEOUT 60
-                         PROPERTIES ${properties})
-    return()
   endif()
 
   # A cross build runs the test under its emulator, after the wrapper.

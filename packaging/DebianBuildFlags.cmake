@@ -28,6 +28,11 @@ if(VELTRANO_DEB_HARDENING)
   if(VELTRANO_HAS_CF_PROTECTION AND NOT debian_compile_flags MATCHES "-fcf-protection")
     string(APPEND debian_compile_flags " -fcf-protection")
   endif()
+  # dpkg-buildflags maps the source folder out of the files' debug
+  # information; the build folder, which may lie inside it, is mapped too
+  # (GCC tries the last map first), so that two builds in two folders give
+  # the same bytes, build IDs included.
+  string(APPEND debian_compile_flags " -ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
   set(CMAKE_CXX_FLAGS "${debian_compile_flags} ${CMAKE_CXX_FLAGS}")
   foreach(kind IN ITEMS EXE SHARED MODULE)
     set(CMAKE_${kind}_LINKER_FLAGS "${debian_LDFLAGS} ${CMAKE_${kind}_LINKER_FLAGS}")

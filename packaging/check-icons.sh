@@ -6,7 +6,8 @@
 # premultiplied pixels. The 16, 22 and 24 px icons are drawn on the pixel
 # grid, so each of their pixels is either opaque or transparent (a downscale
 # leaves half-covered pixels at every edge). With rsvg-convert (librsvg2-bin)
-# installed, every PNG must also be, pixel for pixel, what its SVG renders to.
+# installed, every PNG must also be, pixel for pixel, what its SVG renders to;
+# without it the check is a skip (status 77), not a pass.
 set -euo pipefail
 tool=$1 dir=$2
 id=org.veltrano.Veltrano
@@ -45,9 +46,11 @@ if command -v rsvg-convert >/dev/null; then
       fail=1
     fi
   done
-else
-  echo "rsvg-convert is not installed (librsvg2-bin): the PNGs were not compared with their SVGs"
 fi
 
 if ((fail)); then exit 1; fi
+if ! command -v rsvg-convert >/dev/null; then
+  echo "SKIPPED: rsvg-convert is not installed (librsvg2-bin): the PNGs were not compared with their SVGs"
+  exit 77
+fi
 echo "the icons match their drawings"

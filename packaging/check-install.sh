@@ -3,10 +3,15 @@
 # Installs the build into a scratch prefix and checks that the desktop finds
 # everything where freedesktop desktops look for it, and that the
 # desktop entry, the metainfo and the icons name one another consistently;
-# and that the manual pages and the package's documents are there.
+# and that the manual pages and the package's documents are there:
+#   check-install.sh BUILD PREFIX [--without-package-docs] SIZE...
+# --without-package-docs: a build for the Debian source package, whose
+# copyright and changelog debhelper installs; they must then be absent.
 set -euo pipefail
 build=$1 prefix=$2
 shift 2
+package_docs=1
+if [[ ${1:-} == --without-package-docs ]]; then package_docs=0; shift; fi
 sizes=("$@")
 id=org.veltrano.Veltrano
 rm -rf "$prefix"
@@ -34,10 +39,17 @@ for size in "${sizes[@]}"; do
     check '[[ $dims == "${size}x${size}" ]]' "icon of ${size}x${size} has that size (it has $dims)"
   fi
 done
-for doc in share/man/man1/Veltrano.1.gz share/man/ru/man1/Veltrano.1.gz \
-           share/doc/veltrano/copyright share/doc/veltrano/changelog.gz; do
+for doc in share/man/man1/Veltrano.1.gz share/man/ru/man1/Veltrano.1.gz; do
   check '[[ -s $prefix/$doc ]]' "$doc"
 done
+for doc in share/doc/veltrano/copyright share/doc/veltrano/changelog.gz; do
+  if ((package_docs)); then check '[[ -s $prefix/$doc ]]' "$doc"
+  else check '[[ ! -e $prefix/$doc ]]' "no $doc (debhelper installs it)"; fi
+done
+if ((package_docs)); then
+  check 'zcat "$prefix/share/doc/veltrano/changelog.gz" | dpkg-parsechangelog -l - -S Version >/dev/null 2>&1' \
+    "changelog.gz parses as a Debian changelog"
+fi
 check 'grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"' \
   "the metainfo launches $id.desktop"
 check 'grep -q "<binary>$exec_name</binary>" "$metainfo"' "the metainfo provides the binary $exec_name"

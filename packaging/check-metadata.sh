@@ -5,12 +5,14 @@
 #   packaging/check-metadata.sh DESKTOP METAINFO VERSION
 # desktop-file-validate must report no error and no warning (hints are shown),
 # appstream-util validate-relax must pass, and appstreamcli validate
-# --pedantic must pass with no note but the two accepted below.
+# --pedantic must pass with no note but the two accepted below. A validator
+# that is not installed makes the check a skip (status 77), not a pass.
 set -uo pipefail
 # Characters, not bytes, in the lengths and the Cyrillic checks below.
 export LC_ALL=C.UTF-8
 desktop=$1 metainfo=$2 version=$3
 fail=0
+missing=()
 failed() { echo "FAILED: $*"; fail=1; }
 ok() { echo "ok: $*"; }
 
@@ -32,7 +34,7 @@ if command -v desktop-file-validate >/dev/null; then
     ok "desktop-file-validate"
   fi
 else
-  echo "desktop-file-validate is not installed (desktop-file-utils)"
+  missing+=("desktop-file-validate (desktop-file-utils)")
 fi
 
 if command -v appstreamcli >/dev/null; then
@@ -46,14 +48,14 @@ if command -v appstreamcli >/dev/null; then
     ok "appstreamcli validate --pedantic"
   fi
 else
-  echo "appstreamcli is not installed (appstream)"
+  missing+=("appstreamcli (appstream)")
 fi
 
 if command -v appstream-util >/dev/null; then
   if appstream-util validate-relax --nonet "$metainfo"; then ok "appstream-util validate-relax"
   else failed "appstream-util validate-relax"; fi
 else
-  echo "appstream-util is not installed (appstream-util)"
+  missing+=("appstream-util (appstream-util)")
 fi
 
 # What menus and software centres show.
@@ -66,8 +68,11 @@ grep -q "<release version=\"$version\"" "$metainfo" && ok "the metainfo has a re
   || failed "the metainfo has no release $version"
 grep -q '<lang percentage="100">ru</lang>' "$metainfo" && ok "the interface's language is ru" \
   || failed "the metainfo does not give the interface's language"
-grep -q '^Categories=.*\bCalculator;' "$desktop" && ok "the entry is in Calculator" \
-  || failed "the entry's categories lack Calculator"
+# Calculator is an additional category: menus file it under its main one, Utility.
+for category in Utility Calculator; do
+  grep -q "^Categories=\(.*;\)\?$category;" "$desktop" && ok "the entry is in $category" \
+    || failed "the entry's categories lack $category"
+done
 for key in 'Name\[ru\]' 'Comment\[ru\]' 'Keywords' 'Keywords\[ru\]'; do
   grep -q "^$key=" "$desktop" || failed "the entry has no ${key//\\/}"
 done
@@ -80,4 +85,8 @@ if ! grep '^Keywords\[ru\]=' "$desktop" | grep -qP '\p{Cyrillic}'; then
 fi
 
 if ((fail)); then exit 1; fi
+if ((${#missing[@]})); then
+  echo "SKIPPED: not installed: ${missing[*]}"
+  exit 77
+fi
 echo "the desktop entry and the metainfo are valid"

@@ -28,7 +28,7 @@ packages=(
   clang libclang-rt-14-dev gcovr
   # the desktop files' validators, the Debian package (file: CPack's library scan)
   # and its checks: lintian, hardening-check, the manual pages, the small icons
-  desktop-file-utils appstream appstream-util file dpkg-dev lintian devscripts groff-base man-db
+  desktop-file-utils appstream appstream-util file dpkg-dev lintian devscripts groff-base man-db mandoc
   librsvg2-bin
   # the screen-reader test: AT-SPI under its own Xvfb and D-Bus session
   at-spi2-core python3-pyatspi dbus

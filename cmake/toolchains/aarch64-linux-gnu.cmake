@@ -13,4 +13,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 find_program(VELTRANO_QEMU_AARCH64 qemu-aarch64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${VELTRANO_QEMU_AARCH64} -L /usr/aarch64-linux-gnu)
+# The cross C library and its loader, for the loader's search too: where arm64
+# packages are installed beside the machine's (multiarch), the machine's
+# library cache names their C library, and a program that mixed the two
+# would hang (a death test did).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${VELTRANO_QEMU_AARCH64} -L /usr/aarch64-linux-gnu
+    -E LD_LIBRARY_PATH=/usr/aarch64-linux-gnu/lib)

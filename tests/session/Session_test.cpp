@@ -856,6 +856,7 @@ private slots:
         QCOMPARE(about, QStringList({"QMessageBox: О программе"}));
         QVERIFY(SessionCommands::AboutText().contains(QStringLiteral("Veltrano 1.0.0")));
         QVERIFY(SessionCommands::AboutText().contains(QStringLiteral("Лицензия")));
+        QVERIFY(SessionCommands::AboutText().contains(QStringLiteral("(GPL-3.0-or-later)")));
     }
 
     void menuIsDisabledWithTheChooserWhileASectionIsOpen()

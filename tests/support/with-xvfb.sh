@@ -41,9 +41,11 @@ if [[ -n $wm ]]; then
   openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
   pids+=($!)
   # The manager is ready once it owns the screen's selection.
+  wm_ready=
   for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm_ready=1; break; }
     sleep 0.05
   done
+  [[ -n $wm_ready ]] || { echo "Openbox is not managing the screen after 5 s:"; cat "$workdir/openbox.log"; }
 fi
 "$@"
