@@ -21,7 +21,9 @@ int Fail(const std::string& message, std::FILE* errors)
 
 }  // namespace
 
-int CommandLineReport::Run(const QString& reportPath, const QString& dataPath, std::FILE* errors)
+namespace CommandLineReport {
+
+int Run(const QString& reportPath, const QString& dataPath, std::FILE* errors)
 {
     std::optional<Project::Failure> failure;
     try {
@@ -35,3 +37,5 @@ int CommandLineReport::Run(const QString& reportPath, const QString& dataPath, s
     }
     return failure ? Fail(failure->Message, errors) : 0;
 }
+
+}  // namespace CommandLineReport

@@ -8,11 +8,12 @@
 
 #include <cstdio>
 
-class CommandLineReport {
-public:
-    // Needs no window. Returns the exit status: 0 when every section asked
-    // for was calculated and the report written; 1 when a section's
-    // calculation failed (the report is written all the same, saying so) or
-    // the file could not be read or the report written.
-    static int Run(const QString& reportPath, const QString& dataPath, std::FILE* errors = stderr);
-};
+namespace CommandLineReport {
+
+// Needs no window. Returns the exit status: 0 when every section asked
+// for was calculated and the report written; 1 when a section's
+// calculation failed (the report is written all the same, saying so) or
+// the file could not be read or the report written.
+int Run(const QString& reportPath, const QString& dataPath, std::FILE* errors = stderr);
+
+}  // namespace CommandLineReport

@@ -9,25 +9,11 @@
 #include <QDir>
 #include <QLibrary>
 
-QStringList PrintDialog::ModulePaths()
-{
-    const QString name = QStringLiteral(VELTRANO_PRINT_MODULE_NAME);
-    const QDir program(QCoreApplication::applicationDirPath());
-    return {program.filePath(name),
-            program.filePath(QStringLiteral(VELTRANO_PRINT_MODULE_FROM_PROGRAM "/") + name), name};
-}
+namespace PrintDialog {
 
-void PrintDialog::Run(const Document::Report& report, QWidget* parent)
-{
-    Call(PrintReportSymbol, report, parent);
-}
+namespace {
 
-void PrintDialog::Preview(const Document::Report& report, QWidget* parent)
-{
-    Call(PreviewReportSymbol, report, parent);
-}
-
-void PrintDialog::Call(const char* symbol, const Document::Report& report, QWidget* parent)
+void Call(const char* symbol, const Document::Report& report, QWidget* parent)
 {
     PrintReportFunction entry = nullptr;
     for (const QString& path : ModulePaths()) {
@@ -45,3 +31,25 @@ void PrintDialog::Call(const char* symbol, const Document::Report& report, QWidg
     Document::ReportWriter::RequireFaces(report);
     entry(report, parent);
 }
+
+}  // namespace
+
+QStringList ModulePaths()
+{
+    const QString name = QStringLiteral(VELTRANO_PRINT_MODULE_NAME);
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.filePath(name),
+            program.filePath(QStringLiteral(VELTRANO_PRINT_MODULE_FROM_PROGRAM "/") + name), name};
+}
+
+void Run(const Document::Report& report, QWidget* parent)
+{
+    Call(PrintReportSymbol, report, parent);
+}
+
+void Preview(const Document::Report& report, QWidget* parent)
+{
+    Call(PreviewReportSymbol, report, parent);
+}
+
+}  // namespace PrintDialog

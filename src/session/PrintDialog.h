@@ -10,20 +10,18 @@
 
 class QWidget;
 
-class PrintDialog {
-public:
-    // Asks for the printer and its settings, then prints; nothing when the
-    // user cancels. Throws Document::DocumentError when the module is missing
-    // or no installed face can draw the report's text.
-    static void Run(const Document::Report& report, QWidget* parent);
-    // The pages that Run prints, in Qt's print preview; the same errors.
-    static void Preview(const Document::Report& report, QWidget* parent);
+namespace PrintDialog {
 
-    // Where the module is looked for: beside the program (the build), where
-    // the install puts it (lib/veltrano/plugins, from the program's folder),
-    // then by its bare name in the library path.
-    static QStringList ModulePaths();
+// Asks for the printer and its settings, then prints; nothing when the
+// user cancels. Throws Document::DocumentError when the module is missing
+// or no installed face can draw the report's text.
+void Run(const Document::Report& report, QWidget* parent);
+// The pages that Run prints, in Qt's print preview; the same errors.
+void Preview(const Document::Report& report, QWidget* parent);
 
-private:
-    static void Call(const char* symbol, const Document::Report& report, QWidget* parent);
-};
+// Where the module is looked for: beside the program (the build), where
+// the install puts it (lib/veltrano/plugins, from the program's folder),
+// then by its bare name in the library path.
+QStringList ModulePaths();
+
+}  // namespace PrintDialog

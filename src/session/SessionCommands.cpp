@@ -67,41 +67,55 @@ QString SuggestedBaseName(const QString& otherwise)
 
 }  // namespace
 
-QWidget* SessionCommands::Parent()
+namespace SessionCommands {
+
+namespace {
+
+QWidget* Parent()
 {
     return Form1;
 }
 
-QString SessionCommands::StartFolder()
+QString StartFolder()
 {
     if (!ProjectFilePath().isEmpty()) return QFileInfo(ProjectFilePath()).absolutePath();
     const QString remembered = SessionSettings::LastFolder();
     return remembered.isEmpty() || !QFileInfo(remembered).isDir() ? QDir::homePath() : remembered;
 }
 
-void SessionCommands::Remember(const QString& path)
+void Remember(const QString& path)
 {
     SessionSettings::SetLastFolder(QFileInfo(path).absolutePath());
 }
 
-QString SessionCommands::CurrentFile()
+void SaveDataTo(const QString& path)
+{
+    Guarded([&] {
+        Document::DataFile::Save(path, ProjectFile::EntriesOf(Project::Current()));
+        SetCurrentFile(path);
+    });
+}
+
+}  // namespace
+
+QString CurrentFile()
 {
     return ProjectFilePath();
 }
 
-void SessionCommands::SetCurrentFile(const QString& path)
+void SetCurrentFile(const QString& path)
 {
     ProjectFilePath() = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     if (Form1 != nullptr)
         Form1->SetDocumentName(path.isEmpty() ? QString() : QFileInfo(path).fileName());
 }
 
-QString SessionCommands::StoredCaption()
+QString StoredCaption()
 {
     return Form1 == nullptr ? QString() : QString::fromStdString(Form1->Caption());
 }
 
-void SessionCommands::OpenData()
+void OpenData()
 {
     QFileDialog dialog(Parent(), QStringLiteral("Открыть данные"), StartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -113,7 +127,7 @@ void SessionCommands::OpenData()
     if (CurrentFile() == QFileInfo(path).absoluteFilePath()) Remember(path);
 }
 
-bool SessionCommands::Open(const QString& path)
+bool Open(const QString& path)
 {
     std::optional<Document::Entries> entries;
     Guarded([&] {
@@ -128,7 +142,7 @@ bool SessionCommands::Open(const QString& path)
     return true;
 }
 
-Document::Report SessionCommands::CurrentReport()
+Document::Report CurrentReport()
 {
     Project& project = Project::Current();
     if (const auto failure = project.BringUpToDate())
@@ -136,7 +150,7 @@ Document::Report SessionCommands::CurrentReport()
     return ProjectReport::Of(project);
 }
 
-void SessionCommands::SaveData()
+void SaveData()
 {
     if (ProjectFilePath().isEmpty()) {
         SaveDataAs();
@@ -145,7 +159,7 @@ void SessionCommands::SaveData()
     SaveDataTo(ProjectFilePath());
 }
 
-void SessionCommands::SaveDataAs()
+void SaveDataAs()
 {
     SaveFileDialog dialog(Parent(), QStringLiteral("Сохранить данные"),
                           {{DataFilter, {Document::DataFile::Suffix()}}});
@@ -159,15 +173,7 @@ void SessionCommands::SaveDataAs()
     if (CurrentFile() == QFileInfo(path).absoluteFilePath()) Remember(path);
 }
 
-void SessionCommands::SaveDataTo(const QString& path)
-{
-    Guarded([&] {
-        Document::DataFile::Save(path, ProjectFile::EntriesOf(Project::Current()));
-        SetCurrentFile(path);
-    });
-}
-
-void SessionCommands::SaveReport()
+void SaveReport()
 {
     SaveFileDialog dialog(Parent(), QStringLiteral("Сохранить отчёт"), ReportTypes());
     const std::size_t type = ReportTypeOfSuffix(SessionSettings::ReportSuffix());
@@ -185,17 +191,17 @@ void SessionCommands::SaveReport()
     });
 }
 
-void SessionCommands::Print()
+void Print()
 {
     Guarded([] { PrintDialog::Run(CurrentReport(), Parent()); });
 }
 
-void SessionCommands::Preview()
+void Preview()
 {
     Guarded([] { PrintDialog::Preview(CurrentReport(), Parent()); });
 }
 
-QString SessionCommands::AboutText()
+QString AboutText()
 {
     return QStringLiteral(
                "Veltrano %1\n\nРасчет экономической части проекта информационной "
@@ -207,7 +213,9 @@ QString SessionCommands::AboutText()
         .arg(QStringLiteral(VELTRANO_VERSION));
 }
 
-void SessionCommands::About()
+void About()
 {
     QMessageBox::about(Parent(), QStringLiteral("О программе"), AboutText());
 }
+
+}  // namespace SessionCommands

@@ -12,46 +12,41 @@
 
 class QWidget;
 
-class SessionCommands {
-public:
-    // Asks for a data file and opens it.
-    static void OpenData();
-    // Reads the whole file first: a file that cannot be opened changes
-    // nothing. Then the project starts anew from it: every result back to its
-    // placeholder, the fields filled, and the sections the file records as
-    // calculated computed in order; the first error is shown with its section
-    // named and stops the chain. Returns whether all went well.
-    static bool Open(const QString& path);
-    // To the project's file, silently, once it has one; else as SaveDataAs.
-    static void SaveData();
-    // Always asks for the file; the file saved becomes the project's.
-    static void SaveDataAs();
-    static void SaveReport();
-    static void Print();
-    static void Preview();
-    static void About();
+namespace SessionCommands {
 
-    // The project's report, once every calculated section whose entries or
-    // inputs changed is calculated again (an error shown, and reported).
-    static Document::Report CurrentReport();
+// Asks for a data file and opens it.
+void OpenData();
+// Reads the whole file first: a file that cannot be opened changes
+// nothing. Then the project starts anew from it: every result back to its
+// placeholder, the fields filled, and the sections the file records as
+// calculated computed in order; the first error is shown with its section
+// named and stops the chain. Returns whether all went well.
+bool Open(const QString& path);
+// To the project's file, silently, once it has one; else as SaveDataAs.
+void SaveData();
+// Always asks for the file; the file saved becomes the project's.
+void SaveDataAs();
+void SaveReport();
+void Print();
+void Preview();
+void About();
 
-    // The text of "О программе".
-    static QString AboutText();
+// The project's report, once every calculated section whose entries or
+// inputs changed is calculated again (an error shown, and reported).
+Document::Report CurrentReport();
 
-    // The project's data file, absolute: the one last opened or saved as
-    // data; empty while there is none.
-    static QString CurrentFile();
-    // Makes the file the project's (empty: none) and names it in the main
-    // window's title. The settings are not touched: a file given at start
-    // reads none.
-    static void SetCurrentFile(const QString& path);
-    // The main window's stored caption, whatever its title shows: the
-    // report's title.
-    static QString StoredCaption();
+// The text of "О программе".
+QString AboutText();
 
-private:
-    static QWidget* Parent();
-    static QString StartFolder();
-    static void Remember(const QString& path);
-    static void SaveDataTo(const QString& path);
-};
+// The project's data file, absolute: the one last opened or saved as
+// data; empty while there is none.
+QString CurrentFile();
+// Makes the file the project's (empty: none) and names it in the main
+// window's title. The settings are not touched: a file given at start
+// reads none.
+void SetCurrentFile(const QString& path);
+// The main window's stored caption, whatever its title shows: the
+// report's title.
+QString StoredCaption();
+
+}  // namespace SessionCommands

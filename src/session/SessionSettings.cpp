@@ -10,7 +10,11 @@ const QString ReportKey = QStringLiteral("files/reportType");
 
 }  // namespace
 
-QSettings& SessionSettings::Store()
+namespace SessionSettings {
+
+namespace {
+
+QSettings& Store()
 {
     // ~/.config/Veltrano/Veltrano.conf
     static QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
@@ -18,24 +22,28 @@ QSettings& SessionSettings::Store()
     return settings;
 }
 
-QString SessionSettings::LastFolder()
+}  // namespace
+
+QString LastFolder()
 {
     return Store().value(FolderKey).toString();
 }
 
-void SessionSettings::SetLastFolder(const QString& folder)
+void SetLastFolder(const QString& folder)
 {
     Store().setValue(FolderKey, folder);
     Store().sync();
 }
 
-QString SessionSettings::ReportSuffix()
+QString ReportSuffix()
 {
     return Store().value(ReportKey).toString();
 }
 
-void SessionSettings::SetReportSuffix(const QString& suffix)
+void SetReportSuffix(const QString& suffix)
 {
     Store().setValue(ReportKey, suffix);
     Store().sync();
 }
+
+}  // namespace SessionSettings

@@ -6,15 +6,12 @@
 
 #include <QString>
 
-class QSettings;
 
-class SessionSettings {
-public:
-    static QString LastFolder();  // empty when none is remembered
-    static void SetLastFolder(const QString& folder);
-    static QString ReportSuffix();  // "odt", "pdf" or "html"; empty when none
-    static void SetReportSuffix(const QString& suffix);
+namespace SessionSettings {
 
-private:
-    static QSettings& Store();
-};
+QString LastFolder();  // empty when none is remembered
+void SetLastFolder(const QString& folder);
+QString ReportSuffix();  // "odt", "pdf" or "html"; empty when none
+void SetReportSuffix(const QString& suffix);
+
+}  // namespace SessionSettings

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-void StartActions::UseNoDisplay()
+namespace StartActions {
+
+void UseNoDisplay()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -19,7 +21,9 @@ void StartActions::UseNoDisplay()
     });
 }
 
-void StartActions::OpenWhenShown(const QString& path)
+void OpenWhenShown(const QString& path)
 {
     QTimer::singleShot(0, [path] { SessionCommands::Open(path); });
 }
+
+}  // namespace StartActions

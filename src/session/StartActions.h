@@ -5,13 +5,14 @@
 
 #include <QString>
 
-class StartActions {
-public:
-    // Before the application object exists: a report needs no display, so
-    // Qt's offscreen platform stands in for the window system; Qt's warnings
-    // are left out of standard error, which carries the program's own message.
-    static void UseNoDisplay();
-    // Opens the file as the menu's "Открыть данные…" does, once the message
-    // loop has shown the main window.
-    static void OpenWhenShown(const QString& path);
-};
+namespace StartActions {
+
+// Before the application object exists: a report needs no display, so
+// Qt's offscreen platform stands in for the window system; Qt's warnings
+// are left out of standard error, which carries the program's own message.
+void UseNoDisplay();
+// Opens the file as the menu's "Открыть данные…" does, once the message
+// loop has shown the main window.
+void OpenWhenShown(const QString& path);
+
+}  // namespace StartActions
