@@ -162,7 +162,22 @@ bool TForm::LeavesControlsForFirstUse() const
 void TForm::setVisible(bool visible)
 {
     if (visible) EnsureControls();
-    if (visible && !isVisible() && onShow_) Internal::RunGuarded(onShow_);
+    if (visible && !isVisible() && onShow_) {
+        bool succeeded = false;
+        Internal::RunGuarded([this, &succeeded] {
+            onShow_();
+            succeeded = true;
+        });
+        // Told once the window is active and its focus given, which a screen
+        // reader speaks first.
+        outcomeOnActivation_ = succeeded;
+    }
+    if (!visible) {
+        outcomeOnActivation_ = false;
+        // A notice still up would appear again with the window, telling an
+        // old outcome.
+        if (notice_ != nullptr) notice_->hide();
+    }
     QWidget::setVisible(visible);
 }
 
@@ -230,9 +245,15 @@ void TForm::closeEvent(QCloseEvent* event)
 void TForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || activatedBefore_) return;
-    activatedBefore_ = true;
-    if (QWidget* first = FirstInTabOrder()) first->setFocus(Qt::ActiveWindowFocusReason);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    if (!activatedBefore_) {
+        activatedBefore_ = true;
+        if (QWidget* first = FirstInTabOrder()) first->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    if (outcomeOnActivation_) {
+        outcomeOnActivation_ = false;
+        QTimer::singleShot(0, this, [this] { AnnounceOutcome(); });
+    }
 }
 
 QWidget* TForm::FirstInTabOrder() const

@@ -44,8 +44,10 @@ public:
     std::string Caption() const;
     // The controls' parent: the stored client area, scrolled within the window.
     QWidget* ClientArea() const;
-    // What a screen reader is told after a calculation: each outcome label's
-    // description and caption; empty when the layout marks none.
+    // What a screen reader is told after a calculation (a button's handler, or
+    // the show handler once the window is active), when it ends without an
+    // error: each outcome label's description and caption; empty when the
+    // layout marks none.
     QString Outcome() const;
     // Tells screen readers the outcome, if there is one.
     void AnnounceOutcome();
@@ -118,6 +120,7 @@ private:
     std::vector<TLabel*> outcomes_;
     Internal::OutcomeNotice* notice_ = nullptr;
     bool activatedBefore_ = false;
+    bool outcomeOnActivation_ = false;  // the show handler computed it
     bool modalShowing_ = false;
     class ModalLoop;
     std::unique_ptr<ModalLoop> loop_;
