@@ -19,8 +19,8 @@
 
 namespace Toolkit {
 
-ErrorBox::ErrorBox(const QString& title, const QString& message)
-    : QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok)
+ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* owner)
+    : QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok, owner)
 {
     setTextFormat(Qt::PlainText);
     setWindowModality(Qt::ApplicationModal);

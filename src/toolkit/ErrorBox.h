@@ -15,11 +15,13 @@ class MessageView;
 // window; screen readers hear it as an alert. The message wraps at blanks, or
 // anywhere in a text without them, within 3/5 of the screen's width (800
 // pixels at most); a text taller than half the screen scrolls, so that the
-// box and its OK button stay on the screen. Ctrl+C copies the message. To the
-// window manager it is a dialog: a title, a system menu and a close button.
+// box and its OK button stay on the screen; then the message takes the focus
+// on Tab and scrolls from the keyboard. Ctrl+C copies the message. To the
+// window manager it is a dialog of the window it reports on, over that
+// window: a title, a system menu and a close button, nothing to minimise it.
 class ErrorBox : public QMessageBox {
 public:
-    ErrorBox(const QString& title, const QString& message);
+    ErrorBox(const QString& title, const QString& message, QWidget* owner = nullptr);
 
     // Shows the box and returns once it is dismissed.
     void Run();

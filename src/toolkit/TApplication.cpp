@@ -128,7 +128,12 @@ void TApplication::ShowException(const std::exception& error)
     QPointer<QWidget> previous = Internal::ActiveWindow();
     QPointer<QWidget> focus = previous != nullptr ? previous->focusWidget() : nullptr;
 
-    ErrorBox box(ToQString(impl_->title), ToQString(WithFullStop(Internal::MessageOf(error))));
+    // The box belongs to the window it reports on: it opens over that window,
+    // and window managers keep it there.
+    QWidget* owner = previous != nullptr && previous->isVisible() ? previous.data() : MainForm();
+    if (owner != nullptr && !owner->isVisible()) owner = nullptr;
+    ErrorBox box(ToQString(impl_->title), ToQString(WithFullStop(Internal::MessageOf(error))),
+                 owner);
     box.Run();
 
     if (previous != nullptr && previous->isVisible()) {
