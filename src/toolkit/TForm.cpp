@@ -4,6 +4,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/WindowFont.h"
 #include "toolkit/internal/ActiveWindow.h"
+#include "toolkit/internal/ClientScrolling.h"
 #include "toolkit/internal/FitFrame.h"
 #include "toolkit/internal/FormAccessible.h"
 #include "toolkit/internal/HandlerGuard.h"
@@ -55,10 +56,10 @@ TForm::TForm()
     client_ = new QWidget;
     scroller_->setWidget(client_);
     client_->setAutoFillBackground(false);
+    scrolling_ = new Internal::ClientScrolling(scroller_, client_);
     if (qApp != nullptr) {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now != nullptr && client_->isAncestorOf(now))
-                scroller_->ensureWidgetVisible(now, 0, 0);
+            if (now != nullptr && client_->isAncestorOf(now)) scrolling_->ShowControl(now);
         });
     }
 }
@@ -233,6 +234,7 @@ void TForm::Place(QSize margins)
     client_->setMinimumSize(designedFrame_.size() - margins);
     resize(frame.size() - margins);
     move(frame.topLeft());
+    scrolling_->Update();
 }
 
 void TForm::closeEvent(QCloseEvent* event)
@@ -322,6 +324,13 @@ TRichEdit* TForm::AddRichEdit(int left, int top, int width, int height,
     auto* panel = new TRichEdit(client_);
     panel->SetLines(lines);
     panel->setGeometry(left, top, width, height);
+    // The caret moved from the keyboard stays in view.
+    connect(panel, &QTextEdit::cursorPositionChanged, this, [this, panel] {
+        if (!panel->hasFocus()) return;
+        const QRect caret = panel->cursorRect().adjusted(0, -2, 0, 2);
+        scrolling_->ShowArea(
+            QRect(panel->viewport()->mapTo(client_, caret.topLeft()), caret.size()));
+    });
     return panel;
 }
 
@@ -396,6 +405,7 @@ void TForm::FinishLayout()
     for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
         QWidget::setTabOrder(tabOrder_[i - 1].second, tabOrder_[i].second);
     }
+    scrolling_->WatchControls();
 }
 
 }  // namespace Toolkit

@@ -24,6 +24,7 @@ class QScrollArea;
 namespace Toolkit {
 
 namespace Internal {
+class ClientScrolling;
 class OutcomeNotice;
 }
 
@@ -35,7 +36,8 @@ class OutcomeNotice;
 // available area of the screen it opens on; where they do not, it is moved
 // and limited to that area, and its client area scrolls. The controls keep
 // their stored places in the client area, and a control that takes the focus
-// is scrolled into view.
+// is scrolled into view with the label heading its row, as is a panel's caret.
+// The client area scrolls sideways only when its controls do not fit across.
 class TForm : public QWidget {
 public:
     TForm();
@@ -111,7 +113,8 @@ private:
     QWidget* FirstInTabOrder() const;
 
     QScrollArea* scroller_;
-    QWidget* client_;  // the controls' parent, the stored client area
+    QWidget* client_;
+    Internal::ClientScrolling* scrolling_;  // the controls' parent, the stored client area
     std::function<void()> onShow_;
     std::function<void()> buildControls_;  // set until the controls are built
     QRect designedFrame_;
