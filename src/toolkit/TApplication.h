@@ -65,6 +65,7 @@ public:
 
 private:
     void AddForm(TForm* form);
+    TForm* OpenForm() const;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

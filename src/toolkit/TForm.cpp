@@ -33,6 +33,21 @@ namespace {
 
 constexpr int ModalResultCancel = 2;
 
+// Room for a desktop's panel: Plasma's is 44 pixels, GNOME's and weston's 32.
+constexpr int PanelAllowance = 48;
+
+// Wayland tells a program nothing of the desktop's panels: the whole output is
+// "available" there. A window fitted to that would end under a panel, so the
+// area left to it is shorter by a panel's height.
+QRect AvailableArea(const QScreen& screen)
+{
+    QRect available = screen.availableGeometry();
+    if (available == screen.geometry() &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        available.setTop(available.top() + std::min(PanelAllowance, available.height() / 4));
+    return available;
+}
+
 }  // namespace
 
 TForm::TForm()
@@ -229,7 +244,7 @@ void TForm::Place(QSize margins)
     QScreen* screen = QGuiApplication::screenAt(designedFrame_.topLeft());
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     const QRect frame = screen != nullptr
-                            ? Internal::FitFrame(designedFrame_, screen->availableGeometry())
+                            ? Internal::FitFrame(designedFrame_, AvailableArea(*screen))
                             : designedFrame_;
     client_->setMinimumSize(designedFrame_.size() - margins);
     resize(frame.size() - margins);
