@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QString>
 
+class QWindow;
+
 namespace Toolkit {
 
 namespace Internal {
@@ -33,12 +35,15 @@ protected:
     // Ctrl+C copies the message alone, where Qt's box would copy its title
     // and buttons with it.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowMessageInView();
     int WidestMessage() const;
 
     Internal::MessageView* view_ = nullptr;
+    QWindow* watchedWindow_ = nullptr;
+    bool reopen_ = false;  // minimised: shown again once closed
 };
 
 }  // namespace Toolkit

@@ -2,17 +2,19 @@
 // The program's windows on a Wayland compositor (run by wayland_windows.sh,
 // which reads the protocol they speak): the chooser with its menu, a section
 // opened over it, and the error box of a calculation over the section, each
-// photographed while it is up. On a screen as tall as the output, a fitted
-// section still leaves room for a panel.
+// photographed while it is up; an error box minimised comes back. On a screen as tall as the
+// output, a fitted section still leaves room for a panel.
 #include "session/MainMenu.h"
 #include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
+#include "toolkit/ErrorBox.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -83,6 +85,28 @@ private slots:
         qInfo("output %dx%d, section frame %dx%d", output.width(), output.height(),
               sectionFrame.width(), sectionFrame.height());
         QVERIFY(sectionFrame.height() <= output.height() - 32);
+    }
+
+    // The decoration's minimise button sends the box away for good on
+    // Wayland: it comes back as a new window over the chooser.
+    void aMinimisedErrorBoxComesBack()
+    {
+        Toolkit::ErrorBox box(QStringLiteral("Veltrano"), QStringLiteral("Сообщение."), Form1);
+        WidgetTest::AllowModal allow(&box);
+        bool back = false;
+        QWindow* parent = nullptr;
+        QTimer::singleShot(300, &box, [&] {
+            box.windowHandle()->setWindowState(Qt::WindowMinimized);
+            QTimer::singleShot(500, &box, [&] {
+                back = box.isVisible() && !box.isMinimized();
+                parent = box.windowHandle()->transientParent();
+                Photograph(QStringLiteral("box-after-minimise"));
+                box.button(QMessageBox::Ok)->click();
+            });
+        });
+        box.Run();
+        QVERIFY(back);
+        QCOMPARE(parent, Form1->windowHandle());
     }
 };
 

@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -204,6 +206,28 @@ private slots:
         QTRY_VERIFY(QApplication::activeWindow() == nullptr);
         Report(QStringLiteral("x"), [&](QMessageBox* shown) { owner = shown->parentWidget(); });
         QCOMPARE(owner, nullptr);
+    }
+
+    // Minimised (Qt draws the button on Wayland, and nothing brings such a
+    // window back there), the box opens again and waits for OK.
+    void aMinimisedBoxOpensAgain()
+    {
+        Toolkit::ErrorBox box(QStringLiteral("Заголовок"), QStringLiteral("Сообщение."));
+        WidgetTest::AllowModal allow(&box);
+        bool minimised = false, back = false;
+        QTimer::singleShot(100, &box, [&] {
+            box.windowHandle()->setWindowState(Qt::WindowMinimized);
+            minimised = true;
+            QTimer::singleShot(200, &box, [&] {
+                back = box.isVisible() && !box.isMinimized() &&
+                       !(box.windowHandle()->windowStates() & Qt::WindowMinimized);
+                box.button(QMessageBox::Ok)->click();
+            });
+        });
+        box.Run();
+        QVERIFY(minimised);
+        QVERIFY(back);
+        QVERIFY(!box.isVisible());
     }
 
     // The icon holds as many pixels as the screen shows it with, and they are
