@@ -5,7 +5,9 @@
 #include "toolkit/WindowFont.h"
 #include "toolkit/internal/ActiveWindow.h"
 #include "toolkit/internal/ClientScrolling.h"
+#include "toolkit/internal/FieldAccessible.h"
 #include "toolkit/internal/FitFrame.h"
+#include "toolkit/internal/FocusFirst.h"
 #include "toolkit/internal/FormAccessible.h"
 #include "toolkit/internal/HandlerGuard.h"
 #include "toolkit/internal/OutcomeNotice.h"
@@ -60,6 +62,8 @@ TForm::TForm()
     setForegroundRole(QPalette::WindowText);
     setFont(WindowFont(11));
     Internal::FormAccessible::Install();
+    Internal::FieldAccessible::Install();
+    Internal::FocusFirst::Install();
 
     // The client area scrolls inside the window; it shows the window's own
     // background, so that nothing changes while it fits.
