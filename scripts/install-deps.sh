@@ -32,6 +32,8 @@ packages=(
   dbus-x11
   # native Wayland: a headless compositor with its screenshot tool, Qt's platform
   weston qt6-wayland
+  # keys typed on the X server itself, as a keyboard types them
+  xdotool
   # benchmarks: Google Benchmark, and Xlib with XDamage for the start-up timer and
   # XTest for the error-box timer
   libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
