@@ -28,6 +28,10 @@ trap cleanup EXIT
 mkdir -p "$shots" && rm -f "$shots"/scale*-*.png
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=wayland
+# Under the sanitizers: Qt's Wayland platform leaves its protocol objects to
+# the end of the process (in libwayland-client, and in a library it unloads,
+# which no suppression can name); leaks are looked for in every other test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset DISPLAY QT_SCALE_FACTOR WAYLAND_SOCKET
 
 # Each toplevel in the order created, with its app id and whether it got a
@@ -85,7 +89,9 @@ for scale in 1 2; do
   mkdir -p "$work/shots-$scale"
   if ! VELTRANO_SCREENSHOTS="$work/shots-$scale" WAYLAND_DEBUG=1 "$test_program" \
     2>"$work/test-$scale.log" >"$work/test-$scale.out"; then
-    echo "the test program failed at scale $scale:"; cat "$work/test-$scale.out"; status=1
+    echo "the test program failed at scale $scale:"; cat "$work/test-$scale.out"
+    grep -v '^\[' "$work/test-$scale.log" | tail -60  # what it wrote besides the protocol
+    status=1
   fi
   grep -E '^(PASS|FAIL|QINFO)|Loc:' "$work/test-$scale.out" || true
   for shot in "$work/shots-$scale"/*.png; do
