@@ -108,16 +108,6 @@ int TApplication::Run()
     return QApplication::exec();
 }
 
-// Where no window is active (a compositor that gives no window the keyboard),
-// the window in front: the one shown modally last, else the main window.
-TForm* TApplication::OpenForm() const
-{
-    for (auto form = impl_->forms.rbegin(); form != impl_->forms.rend(); ++form)
-        if ((*form)->IsModalShowing() && (*form)->isVisible()) return *form;
-    TForm* main = MainForm();
-    return main != nullptr && main->isVisible() ? main : nullptr;
-}
-
 void TApplication::Terminate()
 {
     // Exiting the application ends every running event loop, the nested
@@ -140,7 +130,8 @@ void TApplication::ShowException(const std::exception& error)
 
     // The box belongs to the window it reports on: it opens over that window,
     // and window managers keep it there.
-    QWidget* owner = previous != nullptr && previous->isVisible() ? previous.data() : OpenForm();
+    QWidget* owner =
+        previous != nullptr && previous->isVisible() ? previous.data() : Internal::WindowInFront();
     ErrorBox box(ToQString(impl_->title), ToQString(WithFullStop(Internal::MessageOf(error))),
                  owner);
     box.Run();

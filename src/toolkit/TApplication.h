@@ -65,7 +65,6 @@ public:
 
 private:
     void AddForm(TForm* form);
-    TForm* OpenForm() const;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
