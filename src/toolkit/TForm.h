@@ -26,7 +26,7 @@ namespace Toolkit {
 namespace Internal {
 class ClientScrolling;
 class OutcomeNotice;
-}
+}  // namespace Internal
 
 // A top-level window created hidden from its layout. Closing it hides it; it
 // is destroyed only when the program ends. It closes only by its title bar,

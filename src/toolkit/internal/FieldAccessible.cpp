@@ -149,8 +149,7 @@ QString FieldAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryTy
 {
     *startOffset = *endOffset = characterCount();
     if (WithinText(offset, boundaryType) != offset) return {};  // nothing after the end
-    return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset,
-                                                     endOffset);
+    return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
 }
 
 // Measured from the caret, whose place the field knows.
