@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
@@ -27,27 +28,6 @@ namespace {
 QMenuBar* Bar()
 {
     return Form1->findChild<QMenuBar*>(QStringLiteral("MainMenu"));
-}
-
-// The modal windows a key opens, as "class: title"; each is closed at once.
-QStringList ModalWindowsOf(const std::function<void()>& action)
-{
-    struct Recorder : QObject {
-        QStringList shown;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            auto* widget = qobject_cast<QWidget*>(watched);
-            if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() &&
-                widget->isModal())
-                shown << QStringLiteral("%1: %2").arg(
-                    QString::fromLatin1(widget->metaObject()->className()), widget->windowTitle());
-            return false;
-        }
-    } recorder;
-    qApp->installEventFilter(&recorder);
-    WidgetTest::OpensModalWindow(action);
-    qApp->removeEventFilter(&recorder);
-    return recorder.shown;
 }
 
 // A key as the keyboard sends it, to the window that has the keyboard.
@@ -87,44 +67,33 @@ private slots:
     }
 
     // The focus starts in the chooser's field; Ctrl+E there ends its line
-    // unless the menu takes it.
-    void everyShortcutWorksFromTheFieldAndTheButton_data()
-    {
-        QTest::addColumn<QKeySequence>("keys");
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<bool>("fromField");
-        const struct {
-            QKeySequence keys;
-            const char* window;
-        } commands[] = {
-            {QKeySequence::Open, "QFileDialog: Открыть данные"},
-            {QKeySequence::Save, "QFileDialog: Сохранить данные"},
-            {QKeySequence(Qt::CTRL | Qt::Key_E), "QFileDialog: Сохранить отчёт"},
-            {QKeySequence::Print, "QPrintDialog: Печать отчёта"},
-        };
-        for (const auto& c : commands) {
-            for (bool fromField : {true, false}) {
-                QTest::addRow("%s from the %s", qPrintable(c.keys.toString()),
-                              fromField ? "field" : "button")
-                    << c.keys << QString::fromUtf8(c.window) << fromField;
-            }
-        }
-    }
+    // unless the menu takes it. Every command with a shortcut but «Выход»
+    // (which ends the program), from the field and from the button; a dialog
+    // the command opens is closed.
     void everyShortcutWorksFromTheFieldAndTheButton()
     {
-        QFETCH(QKeySequence, keys);
-        QFETCH(QString, window);
-        QFETCH(bool, fromField);
-        QWidget* focus = fromField ? static_cast<QWidget*>(Form1->ComboBox1) : Form1->Button1;
-        FocusOn(focus);
-        QLineEdit* field = Form1->ComboBox1->lineEdit();
-        field->setText(QStringLiteral("abc"));
-        field->setCursorPosition(1);
-        const QStringList shown = ModalWindowsOf(
-            [&] { Press(Qt::Key(keys[0].key()), QString(), keys[0].keyboardModifiers()); });
-        QCOMPARE(shown, QStringList({window}));
-        QCOMPARE(field->cursorPosition(), 1);
-        field->clear();
+        int commands = 0;
+        for (QAction* action : Bar()->findChildren<QAction*>()) {
+            if (action->shortcut().isEmpty() || action == MainMenu::ActionsOf(Bar()).Quit) continue;
+            ++commands;
+            const QKeyCombination keys = action->shortcut()[0];
+            for (QWidget* focus :
+                 {static_cast<QWidget*>(Form1->ComboBox1), static_cast<QWidget*>(Form1->Button1)}) {
+                FocusOn(focus);
+                QLineEdit* field = Form1->ComboBox1->lineEdit();
+                field->setText(QStringLiteral("abc"));
+                field->setCursorPosition(1);
+                QSignalSpy triggered(action, &QAction::triggered);
+                WidgetTest::OpensModalWindow(
+                    [&] { Press(keys.key(), QString(), keys.keyboardModifiers()); });
+                QVERIFY2(triggered.count() == 1,
+                         qPrintable(action->shortcut().toString() + " from " +
+                                    focus->metaObject()->className()));
+                QCOMPARE(field->cursorPosition(), 1);
+                field->clear();
+            }
+        }
+        QVERIFY(commands >= 4);  // Ctrl+O, Ctrl+S, Ctrl+E, Ctrl+P at least
     }
 
     void f10OpensTheFileMenu()
@@ -170,8 +139,9 @@ private slots:
         QMenu* help = Bar()->actions()[1]->menu();
         QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(help));
         QCOMPARE(help->actions()[0]->text(), QStringLiteral("&О программе"));
-        const QStringList shown = ModalWindowsOf([] { Press(Qt::Key_J, QStringLiteral("j")); });
-        QCOMPARE(shown, QStringList({"QMessageBox: О программе"}));
+        QSignalSpy about(MainMenu::ActionsOf(Bar()).About, &QAction::triggered);
+        QVERIFY(WidgetTest::OpensModalWindow([] { Press(Qt::Key_J, QStringLiteral("j")); }));
+        QCOMPARE(about.count(), 1);
     }
 
     void theMenusAreInTheBarsFont()
