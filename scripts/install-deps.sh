@@ -34,6 +34,10 @@ packages=(
   at-spi2-core python3-pyatspi dbus
   # the check that no process outlives the program: D-Bus's launcher of a session bus
   dbus-x11
+  # native Wayland: a headless compositor with its screenshot tool, Qt's platform
+  weston qt6-wayland
+  # keys typed on the X server itself, as a keyboard types them
+  xdotool
   # benchmarks: Google Benchmark, and Xlib with XDamage for the start-up timer and
   # XTest for the error-box timer
   libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev

@@ -2,6 +2,7 @@
 #include "session/MainMenu.h"
 
 #include "session/SessionCommands.h"
+#include "toolkit/MenuKeys.h"
 #include "units/Unit1.h"
 
 #include <QAction>
@@ -83,6 +84,11 @@ QMenuBar* MainMenu::Install(TForm1* window)
     QMenu* help = bar->addMenu(QStringLiteral("&Справка"));
     AddCommand(help, QStringLiteral("&О программе"), QKeySequence(), &SessionCommands::About,
                "About");
+
+    // The menus in the bar's own font, the window's: a menu is a window of its
+    // own, which would take the desktop's font.
+    for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setFont(bar->font());
+    Toolkit::MenuKeys::Install(bar);
 
     const int height = bar->sizeHint().height();
     bar->setGeometry(0, 0, window->width(), height);

@@ -72,3 +72,10 @@ QIcon MenuBarStyle::standardIcon(StandardPixmap which, const QStyleOption* optio
     }
     return QProxyStyle::standardIcon(which, option, widget);
 }
+
+int MenuBarStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const
+{
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}

@@ -4,7 +4,8 @@
 // window is too narrow for its titles as soon as it is made, and reading that
 // button's picture from the style's files loads every image format Qt has a
 // plugin for. Here the picture is read the first time the button is drawn,
-// which in a window as wide as the main window's is never.
+// which in a window as wide as the main window's is never. Alt pressed and
+// released alone takes the keyboard to the menu bar, in every style.
 #pragma once
 
 #include <QIcon>
@@ -18,4 +19,7 @@ public:
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 };

@@ -14,13 +14,14 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace Toolkit {
 
-ErrorBox::ErrorBox(const QString& title, const QString& message)
-    : QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok)
+ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* owner)
+    : QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok, owner)
 {
     setTextFormat(Qt::PlainText);
     setWindowModality(Qt::ApplicationModal);
@@ -49,7 +50,30 @@ void ErrorBox::Run()
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     });
-    exec();
+    do {
+        reopen_ = false;
+        exec();
+    } while (reopen_);
+}
+
+// Qt 6.4 draws a minimise button on every window it decorates itself (on
+// Wayland), whatever the window's flags, and Wayland has no request to bring
+// a minimised window back: the box, with every other window disabled behind
+// it, would be out of reach. A minimised box is closed and opened again, as a
+// new window over the one it reports on.
+void ErrorBox::showEvent(QShowEvent* event)
+{
+    QMessageBox::showEvent(event);
+    if (watchedWindow_ == windowHandle() || windowHandle() == nullptr) return;
+    watchedWindow_ = windowHandle();
+    connect(watchedWindow_, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        if (state != Qt::WindowMinimized || reopen_) return;
+        reopen_ = true;
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            done(0);
+        });
+    });
 }
 
 Internal::MessageView* ErrorBox::View() const

@@ -133,7 +133,11 @@ void TApplication::ShowError(const std::string& message)
     QPointer<QWidget> previous = Internal::ActiveWindow();
     QPointer<QWidget> focus = previous != nullptr ? previous->focusWidget() : nullptr;
 
-    ErrorBox box(ToQString(impl_->title), ToQString(WithFullStop(message)));
+    // The box belongs to the window it reports on: it opens over that window,
+    // and window managers keep it there.
+    QWidget* owner =
+        previous != nullptr && previous->isVisible() ? previous.data() : Internal::WindowInFront();
+    ErrorBox box(ToQString(impl_->title), ToQString(WithFullStop(message)), owner);
     box.Run();
 
     if (previous != nullptr && previous->isVisible()) {

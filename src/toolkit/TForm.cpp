@@ -4,7 +4,10 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/WindowFont.h"
 #include "toolkit/internal/ActiveWindow.h"
+#include "toolkit/internal/ClientScrolling.h"
+#include "toolkit/internal/FieldAccessible.h"
 #include "toolkit/internal/FitFrame.h"
+#include "toolkit/internal/FocusFirst.h"
 #include "toolkit/internal/FormAccessible.h"
 #include "toolkit/internal/HandlerGuard.h"
 #include "toolkit/internal/OutcomeNotice.h"
@@ -32,6 +35,21 @@ namespace {
 
 constexpr int ModalResultCancel = 2;
 
+// Room for a desktop's panel: Plasma's is 44 pixels, GNOME's and weston's 32.
+constexpr int PanelAllowance = 48;
+
+// Wayland tells a program nothing of the desktop's panels: the whole output is
+// "available" there. A window fitted to that would end under a panel, so the
+// area left to it is shorter by a panel's height.
+QRect AvailableArea(const QScreen& screen)
+{
+    QRect available = screen.availableGeometry();
+    if (available == screen.geometry() &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        available.setTop(available.top() + std::min(PanelAllowance, available.height() / 4));
+    return available;
+}
+
 }  // namespace
 
 TForm::TForm()
@@ -44,6 +62,8 @@ TForm::TForm()
     setForegroundRole(QPalette::WindowText);
     setFont(WindowFont(11));
     Internal::FormAccessible::Install();
+    Internal::FieldAccessible::Install();
+    Internal::FocusFirst::Install();
 
     // The client area scrolls inside the window; it shows the window's own
     // background, so that nothing changes while it fits.
@@ -55,10 +75,10 @@ TForm::TForm()
     client_ = new QWidget;
     scroller_->setWidget(client_);
     client_->setAutoFillBackground(false);
+    scrolling_ = new Internal::ClientScrolling(scroller_, client_);
     if (qApp != nullptr) {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now != nullptr && client_->isAncestorOf(now))
-                scroller_->ensureWidgetVisible(now, 0, 0);
+            if (now != nullptr && client_->isAncestorOf(now)) scrolling_->ShowControl(now);
         });
     }
 }
@@ -167,7 +187,22 @@ bool TForm::LeavesControlsForFirstUse() const
 void TForm::setVisible(bool visible)
 {
     if (visible) EnsureControls();
-    if (visible && !isVisible() && onShow_) Internal::RunGuarded(onShow_);
+    if (visible && !isVisible() && onShow_) {
+        bool succeeded = false;
+        Internal::RunGuarded([this, &succeeded] {
+            onShow_();
+            succeeded = true;
+        });
+        // Told once the window is active and its focus given, which a screen
+        // reader speaks first.
+        outcomeOnActivation_ = succeeded;
+    }
+    if (!visible) {
+        outcomeOnActivation_ = false;
+        // A notice still up would appear again with the window, telling an
+        // old outcome.
+        if (notice_ != nullptr) notice_->hide();
+    }
     QWidget::setVisible(visible);
 }
 
@@ -218,11 +253,12 @@ void TForm::Place(QSize margins)
     QScreen* screen = QGuiApplication::screenAt(designedFrame_.topLeft());
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     const QRect frame = screen != nullptr
-                            ? Internal::FitFrame(designedFrame_, screen->availableGeometry())
+                            ? Internal::FitFrame(designedFrame_, AvailableArea(*screen))
                             : designedFrame_;
     client_->setMinimumSize(designedFrame_.size() - margins);
     resize(frame.size() - margins);
     move(frame.topLeft());
+    scrolling_->Update();
 }
 
 void TForm::closeEvent(QCloseEvent* event)
@@ -235,9 +271,15 @@ void TForm::closeEvent(QCloseEvent* event)
 void TForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || activatedBefore_) return;
-    activatedBefore_ = true;
-    if (QWidget* first = FirstInTabOrder()) first->setFocus(Qt::ActiveWindowFocusReason);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    if (!activatedBefore_) {
+        activatedBefore_ = true;
+        if (QWidget* first = FirstInTabOrder()) first->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    if (outcomeOnActivation_) {
+        outcomeOnActivation_ = false;
+        QTimer::singleShot(0, this, [this] { AnnounceOutcome(); });
+    }
 }
 
 QWidget* TForm::FirstInTabOrder() const
@@ -307,6 +349,13 @@ TRichEdit* TForm::AddRichEdit(int left, int top, int width, int height,
     auto* panel = new TRichEdit(client_);
     panel->SetLines(lines);
     panel->setGeometry(left, top, width, height);
+    // The caret moved from the keyboard stays in view.
+    connect(panel, &QTextEdit::cursorPositionChanged, this, [this, panel] {
+        if (!panel->hasFocus()) return;
+        const QRect caret = panel->cursorRect().adjusted(0, -2, 0, 2);
+        scrolling_->ShowArea(
+            QRect(panel->viewport()->mapTo(client_, caret.topLeft()), caret.size()));
+    });
     return panel;
 }
 
@@ -381,6 +430,7 @@ void TForm::FinishLayout()
     for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
         QWidget::setTabOrder(tabOrder_[i - 1].second, tabOrder_[i].second);
     }
+    scrolling_->WatchControls();
 }
 
 }  // namespace Toolkit

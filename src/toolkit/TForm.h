@@ -24,8 +24,9 @@ class QScrollArea;
 namespace Toolkit {
 
 namespace Internal {
+class ClientScrolling;
 class OutcomeNotice;
-}
+}  // namespace Internal
 
 // A top-level window created hidden from its layout. Closing it hides it; it
 // is destroyed only when the program ends. It closes only by its title bar,
@@ -35,7 +36,8 @@ class OutcomeNotice;
 // available area of the screen it opens on; where they do not, it is moved
 // and limited to that area, and its client area scrolls. The controls keep
 // their stored places in the client area, and a control that takes the focus
-// is scrolled into view.
+// is scrolled into view with the label heading its row, as is a panel's caret.
+// The client area scrolls sideways only when its controls do not fit across.
 class TForm : public QWidget {
 public:
     TForm();
@@ -48,8 +50,10 @@ public:
     void SetDocumentName(const QString& name);
     // The controls' parent: the stored client area, scrolled within the window.
     QWidget* ClientArea() const;
-    // What a screen reader is told after a calculation: each outcome label's
-    // description and caption; empty when the layout marks none.
+    // What a screen reader is told after a calculation (a button's handler, or
+    // the show handler once the window is active), when it ends without an
+    // error: each outcome label's description and caption; empty when the
+    // layout marks none.
     QString Outcome() const;
     // Tells screen readers the outcome, if there is one.
     void AnnounceOutcome();
@@ -118,7 +122,8 @@ private:
 
     QString caption_;
     QScrollArea* scroller_;
-    QWidget* client_;  // the controls' parent, the stored client area
+    QWidget* client_;
+    Internal::ClientScrolling* scrolling_;  // the controls' parent, the stored client area
     std::function<void()> onShow_;
     std::function<void()> buildControls_;  // set until the controls are built
     QRect designedFrame_;
@@ -127,6 +132,7 @@ private:
     std::vector<TLabel*> outcomes_;
     Internal::OutcomeNotice* notice_ = nullptr;
     bool activatedBefore_ = false;
+    bool outcomeOnActivation_ = false;  // the show handler computed it
     bool modalShowing_ = false;
     class ModalLoop;
     std::unique_ptr<ModalLoop> loop_;

@@ -37,7 +37,8 @@ struct TControlOptions {
     std::string_view AccessibleName = {};      // for screen readers; nothing visible changes
     std::string_view AccessibleDescription = {};
     // A label a screen reader is told, with its description, after each
-    // calculation of the window that ends without an error.
+    // calculation of the window that ends without an error: a button's
+    // handler, or the show handler once the window is shown.
     bool Outcome = false;
 };
 

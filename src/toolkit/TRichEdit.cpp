@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QStringList>
 #include <QTextDocument>
+
+#include <cstdlib>
 
 namespace Toolkit {
 
@@ -39,6 +42,38 @@ void TRichEdit::SetLines(const std::vector<std::string_view>& lines)
     text.reserve(static_cast<qsizetype>(lines.size()));
     for (std::string_view line : lines) text.append(Internal::ToQString(line));
     setPlainText(text.join(QLatin1Char('\n')));
+}
+
+// A page is the part of the panel in view, which in a scrolled window may be
+// less than the panel: the caret moves by that much, and the window follows.
+void TRichEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool down = event->matches(QKeySequence::MoveToNextPage) ||
+                      event->matches(QKeySequence::SelectNextPage);
+    const bool up = event->matches(QKeySequence::MoveToPreviousPage) ||
+                    event->matches(QKeySequence::SelectPreviousPage);
+    if (!down && !up) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const int shown = visibleRegion().boundingRect().height();
+    const int page = shown > 0 ? shown : height();
+    const bool select = event->matches(QKeySequence::SelectNextPage) ||
+                        event->matches(QKeySequence::SelectPreviousPage);
+    QTextCursor cursor = textCursor();
+    const QTextCursor::MoveMode mode = select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    const int start = cursorRect(cursor).top();
+    QTextCursor next = cursor;
+    bool moved = false;
+    while (next.movePosition(down ? QTextCursor::Down : QTextCursor::Up, mode)) {
+        if (moved && std::abs(cursorRect(next).top() - start) > page) break;
+        cursor = next;
+        moved = true;
+    }
+    // From the first or last line, a page goes to the text's start or end.
+    if (!moved) cursor.movePosition(down ? QTextCursor::End : QTextCursor::Start, mode);
+    setTextCursor(cursor);
 }
 
 void TRichEdit::changeEvent(QEvent* event)

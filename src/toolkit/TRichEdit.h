@@ -10,7 +10,8 @@
 namespace Toolkit {
 
 // The read-only explanatory panel: no border, the window's background, no
-// scroll bars, long lines wrapped at its width, plain text.
+// scroll bars, long lines wrapped at its width, plain text. With the focus its
+// caret moves by the arrows, Home, End, Ctrl+Home, Ctrl+End and the page keys.
 class TRichEdit : public QTextEdit {
 public:
     explicit TRichEdit(QWidget* parent);
@@ -19,6 +20,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FollowWindowColours();

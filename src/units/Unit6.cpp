@@ -47,7 +47,8 @@ const Toolkit::TFormLayout<TForm6> Layout{
             // Cyrillic.
             {&TForm6::Label1, 16, 192, 68, 13, "O = 3\u043D / \u0415\u044D = ", Options{}},
             {&TForm6::Label2, 88, 192, 3, 13, "",
-             Options{.AccessibleDescription = "Срок окупаемости О = Зн / ЕЭ, лет"}},
+             Options{.AccessibleDescription = "Срок окупаемости О = Зн / ЕЭ, лет",
+                     .Outcome = true}},
             {&TForm6::RichEdit1, 16, 8, 481, 169, "", Options{.TabOrder = 0, .Lines = PanelLines}},
         },
     .OnShow = &TForm6::FormShow,

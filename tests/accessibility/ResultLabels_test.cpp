@@ -13,6 +13,7 @@
 #include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QObject>
 #include <QSet>
@@ -63,6 +64,27 @@ QStringList Positions(const QList<Toolkit::TLabel*>& labels)
     for (const Toolkit::TLabel* label : labels)
         positions << QStringLiteral("(%1, %2)").arg(label->x()).arg(label->y());
     return positions;
+}
+
+// The notifications that appear while an action runs, by their names: what a
+// screen reader is told.
+QStringList NoticesOf(const std::function<void()>& action)
+{
+    struct Recorder : QObject {
+        QStringList told;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() != QEvent::Show) return false;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(watched);
+            if (accessible != nullptr && accessible->role() == QAccessible::Notification)
+                told << accessible->text(QAccessible::Name);
+            return false;
+        }
+    } recorder;
+    qApp->installEventFilter(&recorder);
+    action();
+    qApp->removeEventFilter(&recorder);
+    return recorder.told;
 }
 
 }  // namespace
@@ -158,6 +180,43 @@ private slots:
         QCOMPARE(total->focusPolicy(), Qt::NoFocus);
         QVERIFY(!total->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
         Form3->hide();
+    }
+
+    // The payback section computes as it shows: its outcome is told then, once
+    // the window is active, as the others' after their button; a fault in the
+    // calculation tells nothing, not even the outcome told before.
+    void thePaybackPeriodIsToldWhenItsWindowShows()
+    {
+        CostData.CostTotal = 1000;
+        OldCostData.Savings = 400;
+        QString caption;
+        QStringList told = NoticesOf([&] {
+            QVERIFY(WidgetTest::WhileModal(
+                Form6, [] { Form6->ShowModal(); },
+                [&] {
+                    QTRY_VERIFY(Form6->isActiveWindow());
+                    QTest::qWait(50);
+                    caption = Form6->Label2->text();
+                }));
+        });
+        QVERIFY(!caption.isEmpty());
+        QCOMPARE(told, QStringList({"Срок окупаемости О = Зн / ЕЭ, лет: " + caption}));
+
+        OldCostData.Savings = 0;
+        told = NoticesOf([&] {
+            const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox([] {
+                QVERIFY(WidgetTest::WhileModal(
+                    Form6, [] { Form6->ShowModal(); },
+                    [] {
+                        QTRY_VERIFY(Form6->isActiveWindow());
+                        QTest::qWait(50);
+                    }));
+            });
+            QCOMPARE(box.count, 1);
+        });
+        QCOMPARE(told, QStringList());
+        CostData = {};
+        OldCostData = {};
     }
 };
 

@@ -2,8 +2,9 @@
 // The error box on real widgets, at the screen scale the test runs at (ctest
 // runs it at 100 % and at 200 %): a long unbroken message shown whole within
 // the screen, Ctrl+C copying the message, the typed text kept from
-// reordering the box's words, a dialog's title-bar buttons and a stop sign
-// drawn at the screen's pixel ratio.
+// reordering the box's words, a dialog's title-bar buttons, a long message
+// scrolled from the keyboard, the window it belongs to and a stop sign drawn
+// at the screen's pixel ratio.
 #include "support/WidgetTest.h"
 
 #include "toolkit/ErrorBox.h"
@@ -17,6 +18,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -125,6 +128,106 @@ private slots:
             QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
             QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         });
+    }
+
+    // A message longer than the box is reached by Tab and scrolled from the
+    // keyboard; one that fits leaves Tab on OK.
+    void aLongMessageScrollsFromTheKeyboard()
+    {
+        const QString longMessage = Rejection(QStringLiteral("слово ").repeated(200000));
+        Report(longMessage, [](QMessageBox* shown) {
+            auto* view = const_cast<MessageView*>(ViewOf(shown));
+            QScrollBar* bar = view->verticalScrollBar();
+            QVERIFY(bar->maximum() > 0);
+            QWidget* ok = shown->button(QMessageBox::Ok);
+            QTRY_COMPARE(QApplication::focusWidget(), ok);
+            QTest::keyClick(ok, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+            const struct {
+                Qt::Key key;
+                Qt::KeyboardModifiers modifiers;
+                int expected;  // -1: down from the top by less than a page; -2: a page
+            } steps[] = {
+                {Qt::Key_Down, Qt::NoModifier, -1},          {Qt::Key_Up, Qt::NoModifier, 0},
+                {Qt::Key_PageDown, Qt::NoModifier, -2},      {Qt::Key_PageUp, Qt::NoModifier, 0},
+                {Qt::Key_End, Qt::ControlModifier, 1 << 30}, {Qt::Key_Home, Qt::ControlModifier, 0},
+                {Qt::Key_End, Qt::NoModifier, 1 << 30},      {Qt::Key_Home, Qt::NoModifier, 0},
+            };
+            for (const auto& step : steps) {
+                QTest::keyClick(view, step.key, step.modifiers);
+                const int value = bar->value();
+                if (step.expected == -1)
+                    QVERIFY(value > 0 && value < bar->pageStep());
+                else if (step.expected == -2)
+                    QCOMPARE(value, bar->pageStep());
+                else
+                    QCOMPARE(value, std::min(step.expected, bar->maximum()));
+            }
+            QTest::keyClick(view, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), ok);
+        });
+        Report(Rejection(QStringLiteral("x")), [](QMessageBox* shown) {
+            QWidget* ok = shown->button(QMessageBox::Ok);
+            QTRY_COMPARE(QApplication::focusWidget(), ok);
+            QCOMPARE(ViewOf(shown)->focusPolicy(), Qt::NoFocus);
+            QTest::keyClick(ok, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), ok);
+        });
+    }
+
+    // The box belongs to the window it reports on, the active one, and opens
+    // over it; with none active, to the main window when it is shown.
+    void belongsToTheWindowItReportsOn()
+    {
+        Toolkit::TForm* main = Toolkit::Application->MainForm();
+        QVERIFY(WidgetTest::ShowAndActivate(main));
+        QWidget* owner = nullptr;
+        Report(QStringLiteral("x"), [&](QMessageBox* shown) { owner = shown->parentWidget(); });
+        QCOMPARE(owner, static_cast<QWidget*>(main));
+
+        QWidget section;
+        section.setWindowTitle(QStringLiteral("раздел"));
+        section.setGeometry(300, 100, 500, 400);
+        section.show();
+        section.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &section);
+        QRect frame;
+        Report(QStringLiteral("x"), [&](QMessageBox* shown) {
+            owner = shown->parentWidget();
+            frame = shown->geometry();
+        });
+        QCOMPARE(owner, &section);
+        QVERIFY(section.geometry().contains(frame.center()));
+        // Closed, the box gave the activation back to the section.
+        QTRY_COMPARE(QApplication::activeWindow(), &section);
+
+        section.hide();
+        main->hide();
+        QTRY_VERIFY(QApplication::activeWindow() == nullptr);
+        Report(QStringLiteral("x"), [&](QMessageBox* shown) { owner = shown->parentWidget(); });
+        QCOMPARE(owner, nullptr);
+    }
+
+    // Minimised (Qt draws the button on Wayland, and nothing brings such a
+    // window back there), the box opens again and waits for OK.
+    void aMinimisedBoxOpensAgain()
+    {
+        Toolkit::ErrorBox box(QStringLiteral("Заголовок"), QStringLiteral("Сообщение."));
+        WidgetTest::AllowModal allow(&box);
+        bool minimised = false, back = false;
+        QTimer::singleShot(100, &box, [&] {
+            box.windowHandle()->setWindowState(Qt::WindowMinimized);
+            minimised = true;
+            QTimer::singleShot(200, &box, [&] {
+                back = box.isVisible() && !box.isMinimized() &&
+                       !(box.windowHandle()->windowStates() & Qt::WindowMinimized);
+                box.button(QMessageBox::Ok)->click();
+            });
+        });
+        box.Run();
+        QVERIFY(minimised);
+        QVERIFY(back);
+        QVERIFY(!box.isVisible());
     }
 
     // The icon holds as many pixels as the screen shows it with, and they are

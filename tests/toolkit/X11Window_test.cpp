@@ -2,19 +2,25 @@
 // Windows on a real X server with a window manager (run under tests/support/with-xvfb.sh
 // --wm): a window shown modally is transient for the window it was opened
 // from (WM_TRANSIENT_FOR) while it is shown, and stays above it when that
-// window is raised; it keeps its own title-bar buttons.
+// window is raised; it keeps its own title-bar buttons. The error box is
+// transient for the window it reports on and cannot be minimised.
 #include "support/WidgetTest.h"
+#include "toolkit/ErrorBox.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 using Toolkit::TButton;
@@ -95,6 +101,49 @@ std::vector<xcb_window_t> Windows(xcb_window_t window, xcb_atom_t property)
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
+// A property of 32-bit values of any type, as the server holds it.
+std::vector<std::uint32_t> Cardinals(QWidget* window, const char* property)
+{
+    xcb_connection_t* c = Connection();
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, 0, xcb_window_t(window->winId()), Atom(property),
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                               nullptr),
+        &free);
+    if (!reply || reply->format != 32) return {};
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// What the window manager lets the user do with a window.
+std::vector<std::uint32_t> AllowedActions(QWidget* window)
+{
+    return Cardinals(window, "_NET_WM_ALLOWED_ACTIONS");
+}
+
+bool Has(QWidget* window, const char* property, const char* atom)
+{
+    const auto values = Cardinals(window, property);
+    return std::find(values.begin(), values.end(), Atom(atom)) != values.end();
+}
+
+void Iconify(QWidget* window)
+{
+    xcb_connection_t* c = Connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = Atom("WM_CHANGE_STATE");
+    message.data.data32[0] = 3;  // IconicState
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
 std::optional<xcb_window_t> TransientFor(QWidget* window)
 {
     const auto values = Windows(xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR);
@@ -148,6 +197,56 @@ private slots:
                  qPrintable(
                      QStringLiteral("chooser %1, section %2").arg(chooserPlace).arg(sectionPlace)));
         QVERIFY(!TransientFor(Section).has_value());
+    }
+
+    // The error box of a section's handler belongs to the section: transient
+    // for it and over it. It asks the manager for no minimise button or
+    // command (Openbox offers the command all the same); minimised anyway,
+    // it comes back.
+    void errorBoxBelongsToTheSectionItReportsOn()
+    {
+        std::optional<xcb_window_t> owner;
+        xcb_window_t section = 0;
+        std::vector<std::uint32_t> hints;
+        bool over = false, back = false;
+        QVERIFY(WidgetTest::WhileModal(
+            Section, [] { Section->ShowModal(); },
+            [&] {
+                QTRY_VERIFY(QApplication::activeWindow() == Section);
+                section = xcb_window_t(Section->winId());
+                const WidgetTest::ErrorBox box = WidgetTest::ExpectErrorBox(
+                    [] { Toolkit::Application->Guard([] { throw std::runtime_error("x"); }); },
+                    [&](QMessageBox* shown) {
+                        QTRY_VERIFY(!AllowedActions(shown).empty());
+                        owner = TransientFor(shown);
+                        hints = Cardinals(shown, "_MOTIF_WM_HINTS");
+                        over = Section->frameGeometry().contains(shown->frameGeometry().center());
+                    });
+                QCOMPARE(box.count, 1);
+            }));
+        QVERIFY(owner.has_value());
+        QCOMPARE(*owner, section);
+        QVERIFY(over);
+        // Flags, functions, decorations: neither names minimising (8, 64).
+        QVERIFY(hints.size() >= 3);
+        QVERIFY((hints[0] & 3) == 3);
+        QVERIFY(!(hints[1] & 8));
+        QVERIFY(!(hints[2] & 64));
+
+        // Iconified as the manager's own command does it (ICCCM's
+        // WM_CHANGE_STATE to IconicState).
+        Toolkit::ErrorBox box(QStringLiteral("Veltrano"), QStringLiteral("x"), Chooser);
+        WidgetTest::AllowModal allow(&box);
+        QTimer::singleShot(300, &box, [&] {
+            Iconify(&box);
+            QTimer::singleShot(1000, &box, [&] {
+                back = box.isVisible() && !box.isMinimized() &&
+                       !Has(&box, "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN");
+                box.button(QMessageBox::Ok)->click();
+            });
+        });
+        box.Run();
+        QVERIFY(back);
     }
 
     // The section keeps the common title-bar buttons: system menu,

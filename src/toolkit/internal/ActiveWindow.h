@@ -9,4 +9,9 @@ namespace Toolkit::Internal {
 // platform's focus window for a moment after a popup closes.
 QWidget* ActiveWindow();
 
+// Where no window is active (a compositor that gives none the keyboard), the
+// program's window in front: the one shown modally last, else the main
+// window; null when neither is shown.
+QWidget* WindowInFront();
+
 }  // namespace Toolkit::Internal

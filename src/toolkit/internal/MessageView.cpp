@@ -8,9 +8,12 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -218,6 +221,8 @@ void MessageView::Relayout()
         widestLine_ = std::min(widest + 1, room);
     }
     UpdateScrollBar();
+    // A text that scrolls is reached by Tab and scrolled from the keyboard.
+    setFocusPolicy(Scrolls() ? Qt::StrongFocus : Qt::NoFocus);
     updateGeometry();
     viewport()->update();
 }
@@ -264,6 +269,34 @@ void MessageView::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange) Relayout();
 }
 
+// The arrows and the page keys scroll as in any scroll area; Home and End,
+// alone or with Ctrl, go to the top and the bottom.
+void MessageView::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = held == Qt::NoModifier || held == Qt::ControlModifier;
+    if (plain && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+        verticalScrollBar()->triggerAction(event->key() == Qt::Key_Home
+                                               ? QAbstractSlider::SliderToMinimum
+                                               : QAbstractSlider::SliderToMaximum);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void MessageView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void MessageView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
 void MessageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
@@ -278,6 +311,13 @@ void MessageView::paintEvent(QPaintEvent* event)
     for (int i = first; i <= last; ++i) {
         const int top = i * lineHeight - offset;
         painter.drawText(QPointF(0, top + metrics.ascent()), Line(i));
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = viewport()->rect();
+        focus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The error box's message: plain text wrapped at blanks, or anywhere when a
 // line has no blank, within a width; it scrolls when its lines are taller
-// than the height it may take. The text is broken into lines once, in time
+// than the height it may take, and then takes the focus and scrolls from the
+// keyboard. The text is broken into lines once, in time
 // proportional to its length, and only the lines in view are drawn, so that
 // a message of a million characters shows as quickly as a short one.
 //
@@ -47,6 +48,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
