@@ -105,7 +105,8 @@ private slots:
     void sections_data()
     {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < int(std::size(SectionWindows)); ++i) QTest::newRow(SectionWindows[i].name) << i;
+        for (int i = 0; i < int(std::size(SectionWindows)); ++i)
+            QTest::newRow(SectionWindows[i].name) << i;
     }
 
     // Sideways only when the controls reach past what the window shows; Tab
