@@ -6,7 +6,6 @@
 
 #include <QString>
 
-
 namespace SessionSettings {
 
 QString LastFolder();  // empty when none is remembered
