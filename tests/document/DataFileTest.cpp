@@ -596,6 +596,12 @@ protected:
 
 TEST_F(Saving, EveryFileItSavesMatchesTheSchemaItShips)
 {
+    // The schema is checked by the build machine's python, which a cross
+    // build's emulator cannot start.
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("--version")});
+    if (!python.waitForFinished(60000) && python.error() == QProcess::FailedToStart)
+        GTEST_SKIP() << "python3 cannot be started here";
     QStringList saved;
     const auto save = [&](const Entries& entries) {
         saved << Path(QStringLiteral("%1.veltrano").arg(saved.size()));
