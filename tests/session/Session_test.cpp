@@ -14,6 +14,7 @@
 #include "session/ProjectReport.h"
 #include "session/SessionCommands.h"
 #include "session/StartActions.h"
+#include "support/FileDialogs.h"
 #include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
 #include "units/Project.h"
@@ -161,42 +162,6 @@ QStringList ModalWindowsOf(const std::function<void()>& action)
     WidgetTest::OpensModalWindow(action);
     qApp->removeEventFilter(&recorder);
     return recorder.shown;
-}
-
-// Runs the action, answering the file dialog it opens: the answer picks a
-// filter and a name and accepts. Returns whether a file dialog appeared.
-bool AnsweringFileDialog(const std::function<void()>& action,
-                         const std::function<void(QFileDialog*)>& answer)
-{
-    struct Answerer : QObject {
-        std::function<void(QFileDialog*)> answer;
-        std::unique_ptr<WidgetTest::AllowModal> allowed;
-        bool met = false;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            auto* dialog = qobject_cast<QFileDialog*>(watched);
-            if (event->type() == QEvent::Show && dialog != nullptr && !met) {
-                met = true;
-                allowed = std::make_unique<WidgetTest::AllowModal>(dialog);
-                QTimer::singleShot(0, dialog, [this, dialog] { answer(dialog); });
-            }
-            return false;
-        }
-    } answerer;
-    answerer.answer = answer;
-    qApp->installEventFilter(&answerer);
-    action();
-    qApp->removeEventFilter(&answerer);
-    return answerer.met;
-}
-
-void Choose(QFileDialog* dialog, const QString& filterStart, const QString& path)
-{
-    for (const QString& filter : dialog->nameFilters()) {
-        if (filter.startsWith(filterStart)) dialog->selectNameFilter(filter);
-    }
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button
 }
 
 // Runs the action, answering every question box that appears meanwhile with
@@ -510,8 +475,8 @@ private slots:
                     << d->selectedFiles().value(0);
             d->reject();
         };
-        QVERIFY(AnsweringFileDialog([] { SessionCommands::SaveReport(); }, look));
-        QVERIFY(AnsweringFileDialog([] { SessionCommands::SaveDataAs(); }, look));
+        QVERIFY(WidgetTest::AnsweringFileDialog([] { SessionCommands::SaveReport(); }, look));
+        QVERIFY(WidgetTest::AnsweringFileDialog([] { SessionCommands::SaveDataAs(); }, look));
         QCOMPARE(offered, QStringList({earlier, QStringLiteral("Документ PDF (*.pdf)"),
                                        earlier + QStringLiteral("/отчёт.pdf"), earlier,
                                        QStringLiteral("Данные Veltrano (*.veltrano)"),
@@ -558,11 +523,12 @@ private slots:
             // "No": the dialog stays open with the completed name; nothing is written.
             QString shownName;
             QStringList questions;
-            QVERIFY2(AnsweringFileDialog(
+            QVERIFY2(WidgetTest::AnsweringFileDialog(
                          c.command,
                          [&](QFileDialog* d) {
-                             questions = AnsweringQuestions(
-                                 QMessageBox::No, [&] { Choose(d, c.filter, in(c.typed)); });
+                             questions = AnsweringQuestions(QMessageBox::No, [&] {
+                                 WidgetTest::ChooseFile(d, c.filter, in(c.typed));
+                             });
                              shownName =
                                  d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
                              d->reject();
@@ -582,9 +548,9 @@ private slots:
                      qPrintable(label));
             // "Yes" (or no question): the completed name gets the file.
             questions.clear();
-            QVERIFY(AnsweringFileDialog(c.command, [&](QFileDialog* d) {
-                questions =
-                    AnsweringQuestions(QMessageBox::Yes, [&] { Choose(d, c.filter, in(c.typed)); });
+            QVERIFY(WidgetTest::AnsweringFileDialog(c.command, [&](QFileDialog* d) {
+                questions = AnsweringQuestions(
+                    QMessageBox::Yes, [&] { WidgetTest::ChooseFile(d, c.filter, in(c.typed)); });
             }));
             QCOMPARE(questions.size(), exists ? 1 : 0);
             QVERIFY2(ReadFile(in(c.saved)) != QByteArray("earlier") &&
@@ -605,11 +571,12 @@ private slots:
         TypeAndCompute(SampleEntries());
         SessionCommands::SetCurrentFile(QString());
         const QString path = dir_.filePath(QStringLiteral("проект.veltrano"));
-        QVERIFY(AnsweringFileDialog([] { SessionCommands::SaveData(); },
-                                    [&](QFileDialog* d) {
-                                        AnsweringQuestions(QMessageBox::Yes,
-                                                           [&] { Choose(d, "Данные", path); });
-                                    }));
+        QVERIFY(WidgetTest::AnsweringFileDialog([] { SessionCommands::SaveData(); },
+                                                [&](QFileDialog* d) {
+                                                    AnsweringQuestions(QMessageBox::Yes, [&] {
+                                                        WidgetTest::ChooseFile(d, "Данные", path);
+                                                    });
+                                                }));
         QCOMPARE(SessionCommands::CurrentFile(), path);
         QCOMPARE(Form1->windowTitle(),
                  QStringLiteral("проект.veltrano — Расчет экономической части"));
@@ -634,11 +601,12 @@ private slots:
 
         // Another file saved as becomes the project's, and a file opened too.
         const QString other = dir_.filePath(QStringLiteral("другой.veltrano"));
-        QVERIFY(AnsweringFileDialog([] { SessionCommands::SaveDataAs(); },
-                                    [&](QFileDialog* d) {
-                                        AnsweringQuestions(QMessageBox::Yes,
-                                                           [&] { Choose(d, "Данные", other); });
-                                    }));
+        QVERIFY(WidgetTest::AnsweringFileDialog([] { SessionCommands::SaveDataAs(); },
+                                                [&](QFileDialog* d) {
+                                                    AnsweringQuestions(QMessageBox::Yes, [&] {
+                                                        WidgetTest::ChooseFile(d, "Данные", other);
+                                                    });
+                                                }));
         QCOMPARE(Form1->windowTitle(),
                  QStringLiteral("другой.veltrano — Расчет экономической части"));
         QVERIFY(SessionCommands::Open(path));
@@ -689,11 +657,12 @@ private slots:
         SessionCommands::SetCurrentFile(QString());
         const QString folder = dir_.filePath(QStringLiteral("отчёты"));
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(AnsweringFileDialog([] { SessionCommands::SaveReport(); },
-                                    [&](QFileDialog* d) {
-                                        Choose(d, "Страница HTML",
-                                               QDir(folder).filePath(QStringLiteral("итог")));
-                                    }));
+        QVERIFY(WidgetTest::AnsweringFileDialog(
+            [] { SessionCommands::SaveReport(); },
+            [&](QFileDialog* d) {
+                WidgetTest::ChooseFile(d, "Страница HTML",
+                                       QDir(folder).filePath(QStringLiteral("итог")));
+            }));
         QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("итог.html"))));
         const QSettings nextRun(QSettings::NativeFormat, QSettings::UserScope,
                                 QStringLiteral("Veltrano"), QStringLiteral("Veltrano"));
@@ -741,21 +710,25 @@ private slots:
         TypeAndCompute(SampleEntries());
         const MainMenu::Actions actions = MainMenu::ActionsOf(Bar());
         const QString data = dir_.filePath(QStringLiteral("через меню"));
-        QVERIFY(AnsweringFileDialog([&] { actions.SaveData->trigger(); },
-                                    [&](QFileDialog* d) { Choose(d, "Данные", data); }));
+        QVERIFY(WidgetTest::AnsweringFileDialog(
+            [&] { actions.SaveData->trigger(); },
+            [&](QFileDialog* d) { WidgetTest::ChooseFile(d, "Данные", data); }));
         QCOMPARE(Document::DataFile::Load(data + QStringLiteral(".veltrano")), SampleEntries());
 
         const QString report = dir_.filePath(QStringLiteral("отчёт через меню"));
-        QVERIFY(AnsweringFileDialog([&] { actions.SaveReport->trigger(); },
-                                    [&](QFileDialog* d) { Choose(d, "Документ PDF", report); }));
+        QVERIFY(WidgetTest::AnsweringFileDialog(
+            [&] { actions.SaveReport->trigger(); },
+            [&](QFileDialog* d) { WidgetTest::ChooseFile(d, "Документ PDF", report); }));
         QFile pdf(report + QStringLiteral(".pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
 
         TypeAndCompute(OtherEntries());
-        QVERIFY(AnsweringFileDialog(
+        QVERIFY(WidgetTest::AnsweringFileDialog(
             [&] { actions.OpenData->trigger(); },
-            [&](QFileDialog* d) { Choose(d, "Данные", data + QStringLiteral(".veltrano")); }));
+            [&](QFileDialog* d) {
+                WidgetTest::ChooseFile(d, "Данные", data + QStringLiteral(".veltrano"));
+            }));
         QCOMPARE(WidgetTest::Text(Form3->Edit10), QStringLiteral("1692,3076923076926"));
         QCOMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("30"));
     }

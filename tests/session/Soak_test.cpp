@@ -19,6 +19,7 @@
 #include "session/MainMenu.h"
 #include "session/MenuBarStyle.h"
 #include "session/SessionCommands.h"
+#include "support/FileDialogs.h"
 #include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
 #include "units/Unit1.h"
@@ -86,40 +87,6 @@ double Slope(const std::vector<Sample>& samples)
         den += (s.minutes - mt) * (s.minutes - mt);
     }
     return den == 0 ? 0 : num / den;
-}
-
-bool AnsweringFileDialog(const std::function<void()>& action,
-                         const std::function<void(QFileDialog*)>& answer)
-{
-    struct Answerer : QObject {
-        std::function<void(QFileDialog*)> answer;
-        std::unique_ptr<WidgetTest::AllowModal> allowed;
-        bool met = false;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            auto* dialog = qobject_cast<QFileDialog*>(watched);
-            if (event->type() == QEvent::Show && dialog != nullptr && !met) {
-                met = true;
-                allowed = std::make_unique<WidgetTest::AllowModal>(dialog);
-                QTimer::singleShot(0, dialog, [this, dialog] { answer(dialog); });
-            }
-            return false;
-        }
-    } answerer;
-    answerer.answer = answer;
-    qApp->installEventFilter(&answerer);
-    action();
-    qApp->removeEventFilter(&answerer);
-    return answerer.met;
-}
-
-void Choose(QFileDialog* dialog, const QString& filterStart, const QString& path)
-{
-    for (const QString& filter : dialog->nameFilters()) {
-        if (filter.startsWith(filterStart)) dialog->selectNameFilter(filter);
-    }
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();
 }
 
 // Opens a section through the chooser, as a user does, and runs `inside`
@@ -227,8 +194,9 @@ private:
             MainMenu::ActionsOf(Form1->findChild<QMenuBar*>(QStringLiteral("MainMenu")));
         if (round % 2 == 0) {
             QFile::remove(data);
-            QVERIFY(AnsweringFileDialog([&] { actions.SaveDataAs->trigger(); },
-                                        [&](QFileDialog* d) { Choose(d, "Данные", data); }));
+            QVERIFY(WidgetTest::AnsweringFileDialog(
+                [&] { actions.SaveDataAs->trigger(); },
+                [&](QFileDialog* d) { WidgetTest::ChooseFile(d, "Данные", data); }));
         } else {
             SessionCommands::SetCurrentFile(data);
             actions.SaveData->trigger();
@@ -241,8 +209,9 @@ private:
                 WidgetTest::ExpectErrorBox([&] { QVERIFY(SessionCommands::Open(data)); });
             QVERIFY2(!box.shown(), qPrintable(box.text));
         } else {
-            QVERIFY(AnsweringFileDialog([&] { actions.OpenData->trigger(); },
-                                        [&](QFileDialog* d) { Choose(d, "Данные", data); }));
+            QVERIFY(WidgetTest::AnsweringFileDialog(
+                [&] { actions.OpenData->trigger(); },
+                [&](QFileDialog* d) { WidgetTest::ChooseFile(d, "Данные", data); }));
         }
         QCOMPARE(WidgetTest::Text(Form2->Edit1), days);
         QVERIFY(
@@ -254,9 +223,11 @@ private:
         const QString report =
             dir_.filePath(QStringLiteral("отчёт.%1").arg(QLatin1String(format[1])));
         QFile::remove(report);
-        QVERIFY(AnsweringFileDialog(
-            [&] { actions.SaveReport->trigger(); },
-            [&](QFileDialog* d) { Choose(d, QString::fromUtf8(format[0]), report); }));
+        QVERIFY(WidgetTest::AnsweringFileDialog([&] { actions.SaveReport->trigger(); },
+                                                [&](QFileDialog* d) {
+                                                    WidgetTest::ChooseFile(
+                                                        d, QString::fromUtf8(format[0]), report);
+                                                }));
         QVERIFY(QFileInfo(report).size() > 1000);
     }
 
