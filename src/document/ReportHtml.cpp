@@ -44,21 +44,10 @@ img { max-width: 100%; height: auto; }
 }
 )";
 
+// The markup's own characters as references (Qt's escape: &, <, > and ").
 QString Escaped(QStringView text)
 {
-    QString out;
-    out.reserve(text.size() + 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        switch (c.unicode()) {
-        case u'&': out += QLatin1String("&amp;"); break;
-        case u'<': out += QLatin1String("&lt;"); break;
-        case u'>': out += QLatin1String("&gt;"); break;
-        case u'"': out += QLatin1String("&quot;"); break;
-        default: out += c;
-        }
-    }
-    return out;
+    return text.toString().toHtmlEscaped();
 }
 
 // Blanks as written: each blank of a run but the last, and one at the start,

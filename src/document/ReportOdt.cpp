@@ -31,20 +31,10 @@ const char* const Namespaces =
     " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\""
     " office:version=\"1.3\"";
 
+// The markup's own characters as references (Qt's escape: &, <, > and ").
 QString Escaped(QStringView text)
 {
-    QString out;
-    out.reserve(text.size() + 16);
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'&': out += QLatin1String("&amp;"); break;
-        case u'<': out += QLatin1String("&lt;"); break;
-        case u'>': out += QLatin1String("&gt;"); break;
-        case u'"': out += QLatin1String("&quot;"); break;
-        default: out += c;
-        }
-    }
-    return out;
+    return text.toString().toHtmlEscaped();
 }
 
 // Blanks as written (a run of them, or one at the start, is a text:s), tabs
