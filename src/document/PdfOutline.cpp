@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/PdfOutline.h"
 
-#include "document/DocumentError.h"
-
 #include <QRegularExpression>
 
 #include <map>
+#include <optional>
 
 namespace Document::PdfOutline {
 
@@ -20,12 +19,6 @@ QByteArray TextString(const QString& text)
     return bytes + '>';
 }
 
-[[noreturn]] void Unexpected(const char* what)
-{
-    throw DocumentError(QStringLiteral("Не удалось составить отчёт в формате PDF: %1")
-                            .arg(QString::fromUtf8(what)));
-}
-
 // The last match of a pattern in the file's end, where its trailer is.
 QRegularExpressionMatch Last(const QByteArray& pdf, const char* pattern)
 {
@@ -38,19 +31,66 @@ QRegularExpressionMatch Last(const QByteArray& pdf, const char* pattern)
 
 // An object's dictionary, found through the cross-reference table at
 // `xref`: a line "0 N" and then twenty bytes an object.
-QByteArray ObjectBody(const QByteArray& pdf, qsizetype xref, int number)
+std::optional<QByteArray> ObjectBody(const QByteArray& pdf, qsizetype xref, int number)
 {
     const qsizetype table = pdf.indexOf('\n', pdf.indexOf('\n', xref) + 1) + 1;
     const qsizetype entry = table + 20 * static_cast<qsizetype>(number);
-    if (table <= 0 || entry + 20 > pdf.size()) Unexpected("объект не найден");
+    if (table <= 0 || number < 0 || entry + 20 > pdf.size()) return std::nullopt;
     bool ok = false;
     const qsizetype offset = pdf.mid(entry, 10).toLongLong(&ok);
     const QByteArray start = QByteArray::number(number) + " 0 obj";
-    if (!ok || pdf.mid(offset, start.size()) != start) Unexpected("объект не найден");
+    if (!ok || pdf.mid(offset, start.size()) != start) return std::nullopt;
     const qsizetype at = offset + start.size();
     const qsizetype end = pdf.indexOf("endobj", at);
-    if (end < 0) Unexpected("объект не закончен");
+    if (end < 0) return std::nullopt;
     return pdf.mid(at, end - at).trimmed();
+}
+
+// What the update needs of Qt's file.
+struct Structure {
+    int size = 0;
+    int catalog = 0;
+    QByteArray catalogBody;
+    QByteArray xref;
+    std::vector<int> pages;
+};
+
+std::optional<Structure> StructureOf(const QByteArray& pdf)
+{
+    const QRegularExpressionMatch trailer =
+        Last(pdf, "trailer\\s*<<([\\s\\S]*?)>>\\s*startxref\\s*(\\d+)\\s*%%EOF");
+    if (!trailer.hasMatch()) return std::nullopt;
+    const QString dictionary = trailer.captured(1);
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(dictionary);
+    const QRegularExpressionMatch root =
+        QRegularExpression(QStringLiteral("/Root\\s+(\\d+)\\s+0\\s+R")).match(dictionary);
+    if (!size.hasMatch() || !root.hasMatch()) return std::nullopt;
+    Structure structure;
+    structure.size = size.captured(1).toInt();
+    structure.catalog = root.captured(1).toInt();
+    structure.xref = trailer.captured(2).toLatin1();
+    const qsizetype xref = structure.xref.toLongLong();
+    if (pdf.mid(xref, 5) != "xref\n") return std::nullopt;
+    const std::optional<QByteArray> catalogBody = ObjectBody(pdf, xref, structure.catalog);
+    if (!catalogBody || !catalogBody->startsWith("<<") || !catalogBody->endsWith(">>"))
+        return std::nullopt;
+    structure.catalogBody = *catalogBody;
+    const QRegularExpressionMatch pagesRef =
+        QRegularExpression(QStringLiteral("/Pages\\s+(\\d+)\\s+0\\s+R"))
+            .match(QString::fromLatin1(*catalogBody));
+    if (!pagesRef.hasMatch()) return std::nullopt;
+    const std::optional<QByteArray> pagesBody = ObjectBody(pdf, xref, pagesRef.captured(1).toInt());
+    if (!pagesBody) return std::nullopt;
+    const QRegularExpressionMatch kids =
+        QRegularExpression(QStringLiteral("/Kids\\s*\\[([^\\]]*)\\]"))
+            .match(QString::fromLatin1(*pagesBody));
+    if (!kids.hasMatch()) return std::nullopt;
+    for (const auto& kid :
+         QRegularExpression(QStringLiteral("(\\d+)\\s+0\\s+R")).globalMatch(kids.captured(1))) {
+        structure.pages.push_back(kid.captured(1).toInt());
+    }
+    return structure;
 }
 
 }  // namespace
@@ -58,37 +98,13 @@ QByteArray ObjectBody(const QByteArray& pdf, qsizetype xref, int number)
 QByteArray Added(const QByteArray& pdf, const QString& title, const QString& author,
                  const QString& subject, const std::vector<ReportPages::Heading>& headings)
 {
-    const QRegularExpressionMatch trailer =
-        Last(pdf, "trailer\\s*<<([\\s\\S]*?)>>\\s*startxref\\s*(\\d+)\\s*%%EOF");
-    if (!trailer.hasMatch()) Unexpected("нет замыкающего словаря");
-    const QString dictionary = trailer.captured(1);
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(dictionary);
-    const QRegularExpressionMatch root =
-        QRegularExpression(QStringLiteral("/Root\\s+(\\d+)\\s+0\\s+R")).match(dictionary);
-    if (!size.hasMatch() || !root.hasMatch()) Unexpected("нет корня документа");
-    const int catalog = root.captured(1).toInt();
-    const qsizetype xref = trailer.captured(2).toLongLong();
-    if (pdf.mid(xref, 5) != "xref\n") Unexpected("нет таблицы объектов");
-    const QByteArray catalogBody = ObjectBody(pdf, xref, catalog);
-    const QRegularExpressionMatch pagesRef =
-        QRegularExpression(QStringLiteral("/Pages\\s+(\\d+)\\s+0\\s+R"))
-            .match(QString::fromLatin1(catalogBody));
-    if (!pagesRef.hasMatch() || !catalogBody.startsWith("<<") || !catalogBody.endsWith(">>")) {
-        Unexpected("нет списка страниц");
-    }
-    const QString pagesBody =
-        QString::fromLatin1(ObjectBody(pdf, xref, pagesRef.captured(1).toInt()));
-    const QRegularExpressionMatch kids =
-        QRegularExpression(QStringLiteral("/Kids\\s*\\[([^\\]]*)\\]")).match(pagesBody);
-    if (!kids.hasMatch()) Unexpected("нет страниц");
-    std::vector<int> pages;
-    for (const auto& kid :
-         QRegularExpression(QStringLiteral("(\\d+)\\s+0\\s+R")).globalMatch(kids.captured(1))) {
-        pages.push_back(kid.captured(1).toInt());
-    }
+    const std::optional<Structure> structure = StructureOf(pdf);
+    if (!structure) return pdf;
+    const int catalog = structure->catalog;
+    const std::vector<int>& pages = structure->pages;
+    const QByteArray& catalogBody = structure->catalogBody;
 
-    int next = size.captured(1).toInt();
+    int next = structure->size;
     std::map<int, QByteArray> objects;
     const int info = next++;
     objects[info] = "<<\n/Title " + TextString(title) + "\n/Author " + TextString(author) +
@@ -178,8 +194,8 @@ QByteArray Added(const QByteArray& pdf, const QString& title, const QString& aut
     }
     out += "trailer\n<<\n/Size " + QByteArray::number(next) + "\n/Root " +
            QByteArray::number(catalog) + " 0 R\n/Info " + QByteArray::number(info) +
-           " 0 R\n/Prev " + trailer.captured(2).toLatin1() + "\n>>\nstartxref\n" +
-           QByteArray::number(newXref) + "\n%%EOF\n";
+           " 0 R\n/Prev " + structure->xref + "\n>>\nstartxref\n" + QByteArray::number(newXref) +
+           "\n%%EOF\n";
     return out;
 }
 

@@ -14,8 +14,10 @@
 
 namespace Document::PdfOutline {
 
-// `pdf` as Qt's writer made it. Throws DocumentError when it is not laid out
-// as that writer lays a file out.
+// `pdf` as Qt's writer made it, with the update after it. A file not laid
+// out as Qt 6.4's writer lays one out (another version of Qt may write it
+// otherwise) is returned as it is: the report without these additions rather
+// than no report.
 QByteArray Added(const QByteArray& pdf, const QString& title, const QString& author,
                  const QString& subject, const std::vector<ReportPages::Heading>& headings);
 

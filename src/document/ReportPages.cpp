@@ -117,6 +117,10 @@ struct ReportPages::Builder {
         laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
         auto layout =
             std::make_unique<QTextLayout>(laid, font, &const_cast<QImage&>(PointDevice()));
+        // The glyphs are kept from the layout to the painting: without the
+        // cache the layout drops them at its end and drawing shapes the text
+        // again.
+        layout->setCacheEnabled(true);
         QTextOption option(alignment);
         option.setUseDesignMetrics(true);
         option.setWrapMode(QTextOption::WordWrap);

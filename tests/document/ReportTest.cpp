@@ -4,6 +4,7 @@
 // show them, and the charts as pictures (ODT, HTML) or as vector drawings
 // (PDF, no picture at all).
 #include "document/DocumentError.h"
+#include "document/PdfOutline.h"
 #include "document/ReportDocument.h"
 #include "document/ReportWriter.h"
 
@@ -12,16 +13,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <functional>
 #include <ostream>
 
 // Failures show the texts themselves.
@@ -527,6 +532,77 @@ TEST_F(ReportFiles, PdfHasTitleAuthorSubjectAndABookmarkForEachHeading)
                                                     QStringLiteral("</item>"))))
             << heading.toStdString() << "\n"
             << xml.left(3000).toStdString();
+    }
+}
+
+// A page as Qt's PDF writer makes it.
+QByteArray QtPdf()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.drawText(QPointF(100, 100), QStringLiteral("Расчет"));
+    }
+    return bytes;
+}
+
+QByteArray Outlined(const QByteArray& pdf)
+{
+    const std::vector<Document::ReportPages::Heading> headings = {
+        {QStringLiteral("Расчет"), 1, 0, 100}};
+    return Document::PdfOutline::Added(pdf, QStringLiteral("Расчет"), QStringLiteral("Veltrano"),
+                                       QStringLiteral("Экономическая часть"), headings);
+}
+
+// Another version of Qt may lay its file out otherwise: the report is then
+// saved without its bookmarks and added metadata, byte for byte as Qt wrote it.
+TEST(PdfOutline, AFileNotLaidOutAsQtLaysItOutIsSavedAsQtWroteIt)
+{
+    const QByteArray qt = QtPdf();
+    // Qt's own layout gets its update.
+    const QByteArray added = Outlined(qt);
+    EXPECT_TRUE(added.startsWith(qt));
+    EXPECT_TRUE(added.contains("/Outlines ") && added.contains("/Author <FEFF"));
+
+    const auto trailer = [](const QByteArray& pdf) { return pdf.lastIndexOf("trailer"); };
+    const auto catalogEntry = [&](const QByteArray& pdf) {
+        // The twenty bytes of the catalog's entry in the cross-reference table.
+        const QByteArray end = pdf.mid(trailer(pdf));
+        const qsizetype root = end.indexOf("/Root ") + 6;
+        const int catalog = end.mid(root, end.indexOf(' ', root) - root).toInt();
+        const qsizetype xref = pdf.lastIndexOf("\nxref\n") + 1;
+        const qsizetype table = pdf.indexOf('\n', pdf.indexOf('\n', xref) + 1) + 1;
+        return table + 20 * catalog;
+    };
+    const struct {
+        const char* what;
+        std::function<QByteArray(QByteArray)> change;
+    } cases[] = {
+        {"a cross-reference stream, no trailer dictionary",
+         [&](QByteArray pdf) { return pdf.replace(trailer(pdf), 7, "%%%%%%%"); }},
+        {"no /Root in the trailer",
+         [&](QByteArray pdf) {
+             return pdf.replace(pdf.indexOf("/Root", trailer(pdf)), 5, "/Rooo");
+         }},
+        {"startxref not at the table",
+         [&](QByteArray pdf) { return pdf.replace(pdf.lastIndexOf("\nxref\n") + 1, 4, "xrex"); }},
+        {"the catalog not where the table says",
+         [&](QByteArray pdf) { return pdf.replace(catalogEntry(pdf), 10, "0000000000"); }},
+        {"a line added after the header, the offsets not moved",
+         [](QByteArray pdf) { return pdf.insert(pdf.indexOf('\n') + 1, "% comment\n"); }},
+        {"a catalog without its page tree",
+         [](QByteArray pdf) { return pdf.replace("/Pages ", "/Pagez "); }},
+        {"a page tree without its pages",
+         [](QByteArray pdf) { return pdf.replace("/Kids", "/Kidz"); }},
+        {"a file cut short", [](QByteArray pdf) { return pdf.left(pdf.size() / 2); }},
+    };
+    for (const auto& c : cases) {
+        const QByteArray changed = c.change(qt);
+        ASSERT_NE(changed, qt) << c.what;
+        EXPECT_EQ(Outlined(changed), changed) << c.what;
     }
 }
 
