@@ -7,6 +7,7 @@
 // around the same way at every level.
 #include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
+#include "units/Project.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
 #include "units/Unit4.h"
@@ -64,11 +65,7 @@ private slots:
 
     void init()
     {
-        LaborData = {};
-        SalaryData = {};
-        CostData = {};
-        OldCostData = {};
-        PaybackData = {};
+        Project::Current().Reset();
         Numbers::ResetFloatEnvironment();
     }
 

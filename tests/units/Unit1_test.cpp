@@ -3,6 +3,7 @@
 // and selected index, opening Section 1 modally, and the end of the program.
 #include "support/WidgetTest.h"
 
+#include "units/Project.h"
 #include "units/Unit1.h"
 #include "units/Unit2.h"
 
@@ -53,7 +54,7 @@ private slots:
     void init()
     {
         ClearChooser();
-        LaborData = {};
+        Project::Current().Reset();
     }
 
     void chooserLayout()
