@@ -64,6 +64,56 @@ std::vector<QString> Texts(std::initializer_list<const char*> texts)
     return result;
 }
 
+// Every result cell in the description's order, with its caption: the
+// captions separated by blanks.
+Shown EveryCell(const char* captions)
+{
+    Shown expected;
+    for (const QString& caption : QString::fromUtf8(captions).split(QLatin1Char(' ')))
+        expected.emplace_back(static_cast<int>(expected.size()), caption.toStdString());
+    return expected;
+}
+
+// Section 3 from the totals of Sections 1 and 2 it reads and the typed price.
+struct CostInputs {
+    double baseSalaryTotal;
+    std::int32_t workDaysTotal;
+    const char* price;
+};
+
+Calculation<TForm4> Cost(const CostInputs& in, TCostData& d)
+{
+    TSalaryData salary{};
+    salary.BaseSalaryTotal = in.baseSalaryTotal;
+    TLaborData labor{};
+    labor.WorkDaysTotal = in.workDaysTotal;
+    Calculation<TForm4> run{CostSection(), Texts({in.price})};
+    run([&](const auto& entries, const auto& show) {
+        CalculateCost(entries, labor, salary, d, show);
+    });
+    return run;
+}
+
+// Section 4 from the totals of Sections 1 to 3 it reads.
+struct OldCostInputs {
+    double baseSalaryTotal;
+    std::int32_t workDaysTotal;
+    double costTotal;
+};
+
+Calculation<TForm5> OldCost(const OldCostInputs& in, TOldCostData& d)
+{
+    TSalaryData salary{};
+    salary.BaseSalaryTotal = in.baseSalaryTotal;
+    TLaborData labor{};
+    labor.WorkDaysTotal = in.workDaysTotal;
+    TCostData cost{};
+    cost.CostTotal = in.costTotal;
+    Calculation<TForm5> run{OldCostSection(), {}};
+    run([&](const auto&, const auto& show) { CalculateOldCost(labor, salary, cost, d, show); });
+    return run;
+}
+
 using CalculationsTest = FormulasTest;
 
 TEST_F(CalculationsTest, LaborIntensityFillsTheRecordAndShowsEachCell)
@@ -198,60 +248,68 @@ TEST_F(CalculationsTest, BaseSalaryStopsAtTheFirstFault)
     EXPECT_EQ(s.TimePayTotal, 7);
 }
 
+// Each row stored, then shown rounded, half to even; the total rounded from
+// its own value.
 TEST_F(CalculationsTest, CostFillsTheRecordInTableOrder)
 {
     struct Case {
         const char* name;
-        double baseSalary;
-        std::int32_t workDays;
-        const char* price;
+        CostInputs inputs;
         TCostData expected;  // in the record's field order
+        const char* shown;   // cell by cell
     };
     const Case cases[] = {
-        {"the worked example", 1000, 30, "3.4", {200, 312, 204, 2500, 1100, 5316, 3.4}},
-        {"nothing computed before", 0, 0, "7", {0, 0, 0, 2500, 0, 2500, 7}},
+        {"the worked example",
+         {1000, 30, "3.4"},
+         {200, 312, 204, 2500, 1100, 5316, 3.4},
+         "1000 200 312 204 2500 1100 5316"},
+        {"nothing computed before",
+         {0, 0, "7"},
+         {0, 0, 0, 2500, 0, 2500, 7},
+         "0 0 0 0 2500 0 2500"},
+        {"a fractional price before sections 1 and 2",
+         {0, 0, "7.5"},
+         {0, 0, 0, 2500, 0, 2500, 7.5},
+         "0 0 0 0 2500 0 2500"},
         // The shown rows 1, 0, 0, 0, 2500 and 1 add up to 2502; the total is
         // rounded from its own value.
-        {"small rows", 1, 0, "0", {0.2, 0.312, 0, 2500, 1.1, 2502.612, 0}},
-        {"a power cost on the tie 2.5", 0, 1, "1.25", {0, 0, 2.5, 2500, 0, 2502.5, 1.25}},
-        {"a power cost on the tie 3.5", 0, 1, "1.75", {0, 0, 3.5, 2500, 0, 2503.5, 1.75}},
+        {"small rows", {1, 0, "0"}, {0.2, 0.312, 0, 2500, 1.1, 2502.612, 0}, "1 0 0 0 2500 1 2503"},
+        {"a power cost on the tie 2.5",
+         {0, 1, "1.25"},
+         {0, 0, 2.5, 2500, 0, 2502.5, 1.25},
+         "0 0 0 2 2500 0 2502"},
+        {"a power cost on the tie 3.5",
+         {0, 1, "1.75"},
+         {0, 0, 3.5, 2500, 0, 2503.5, 1.75},
+         "0 0 0 4 2500 0 2504"},
         {"negative values pass through",
-         -1000,
-         -30,
-         "3.4",
-         {-200, -312, -204, 2500, -1100, -316, 3.4}},
+         {-1000, -30, "3.4"},
+         {-200, -312, -204, 2500, -1100, -316, 3.4},
+         "-1000 -200 -312 -204 2500 -1100 -316"},
+        {"a negative price and salary",
+         {-100, 10, "-2"},
+         {-20, -31.199999999999999, -40, 2500, -110, 2198.8000000000002, -2},
+         "-100 -20 -31 -40 2500 -110 2199"},
+        // 8 × 2^28 leaves the 32-bit range and wraps around to -2^31 hours.
+        {"machine hours wrap around",
+         {0, 1 << 28, "1"},
+         {0, 0, -536870912, 2500, 0, -536868412, 1},
+         "0 0 0 -536870912 2500 0 -536868412"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TSalaryData salary{};
-        salary.BaseSalaryTotal = c.baseSalary;
-        TLaborData labor{};
-        labor.WorkDaysTotal = c.workDays;
         TCostData d{};
-        Calculation<TForm4> run{CostSection(), Texts({c.price})};
-        run([&](const auto& entries, const auto& show) {
-            CalculateCost(entries, labor, salary, d, show);
-        });
+        const Calculation<TForm4> run = Cost(c.inputs, d);
         EXPECT_EQ(run.fault, NoFault);
         EXPECT_EQ(d, c.expected);
-        ASSERT_EQ(run.shown.size(), 7u);
-        EXPECT_EQ(
-            run.shown.back(),
-            run.Expected({{&TForm4::Label38, Numbers::FormatRounded(c.expected.CostTotal)}})[0]);
+        EXPECT_EQ(run.shown, EveryCell(c.shown));
     }
 }
 
 TEST_F(CalculationsTest, CostShowsTheSixRowsThenTheTotal)
 {
-    TSalaryData salary{};
-    salary.BaseSalaryTotal = 1000;
-    TLaborData labor{};
-    labor.WorkDaysTotal = 30;
     TCostData d{};
-    Calculation<TForm4> run{CostSection(), Texts({"3.4"})};
-    run([&](const auto& entries, const auto& show) {
-        CalculateCost(entries, labor, salary, d, show);
-    });
+    const Calculation<TForm4> run = Cost({1000, 30, "3.4"}, d);
     EXPECT_EQ(run.shown, run.Expected({{&TForm4::Label32, "1000"},
                                        {&TForm4::Label33, "200"},
                                        {&TForm4::Label34, "312"},
@@ -261,57 +319,72 @@ TEST_F(CalculationsTest, CostShowsTheSixRowsThenTheTotal)
                                        {&TForm4::Label38, "5316"}}));
 
     // A price that is no number is refused before anything is stored.
-    TCostData before = d;
-    run.texts = Texts({"3,4"});
-    run.shown.clear();
-    run([&](const auto& entries, const auto& show) {
-        CalculateCost(entries, labor, salary, d, show);
-    });
-    EXPECT_EQ(run.fault, "'3,4' is not a valid floating point value");
+    const TCostData before = d;
+    const Calculation<TForm4> refused = Cost({1000, 30, "3,4"}, d);
+    EXPECT_EQ(refused.fault, "'3,4' is not a valid floating point value");
     EXPECT_EQ(d, before);
-    EXPECT_TRUE(run.shown.empty());
+    EXPECT_TRUE(refused.shown.empty());
 }
 
+// The six rows, the total, then the savings, each rounded from its own value.
 TEST_F(CalculationsTest, OldCostFillsTheRecordInTableOrder)
 {
     struct Case {
         const char* name;
-        double baseSalary;
-        std::int32_t workDays;
-        double costTotal;
+        OldCostInputs inputs;
         TOldCostData expected;  // in the record's field order: savings before the total
+        const char* shown;      // the six rows, the total, the savings
     };
     const Case cases[] = {
         {"the worked example",
-         1000,
-         30,
-         5316,
-         {2000, 400, 624, 94.08, 1500, 2200, 1502.08, 6818.08}},
-        {"nothing computed before", 0, 0, 0, {0, 0, 0, 0, 1500, 0, 1500, 1500}},
-        {"only the development cost computed", 0, 0, 2500, {0, 0, 0, 0, 1500, 0, -1000, 1500}},
+         {1000, 30, 5316},
+         {2000, 400, 624, 94.08, 1500, 2200, 1502.08, 6818.08},
+         "2000 400 624 94 1500 2200 6818 1502"},
+        {"nothing computed before",
+         {0, 0, 0},
+         {0, 0, 0, 0, 1500, 0, 1500, 1500},
+         "0 0 0 0 1500 0 1500 1500"},
+        {"only the development cost computed",
+         {0, 0, 2500},
+         {0, 0, 0, 0, 1500, 0, -1000, 1500},
+         "0 0 0 0 1500 0 1500 -1000"},
         // The power cost is the same whatever price the development cost used.
-        {"thirty days, no salary", 0, 30, 0, {0, 0, 0, 94.08, 1500, 0, 1594.08, 1594.08}},
+        {"thirty days, no salary",
+         {0, 30, 0},
+         {0, 0, 0, 94.08, 1500, 0, 1594.08, 1594.08},
+         "0 0 0 94 1500 0 1594 1594"},
+        // Rows 2,5  0,5  0,78  0  1500  2,75 show 2, 0, 1, 0, 1500, 3 (1506
+        // together); their total 1506.53 shows 1507.
+        {"halves to even, total rounded on its own",
+         {1.25, 0, 0},
+         {2.5, 0.5, 0.78000000000000003, 0, 1500, 2.75, 1506.53, 1506.53},
+         "2 0 1 0 1500 3 1507 1507"},
+        {"a salary half 3.5 goes up to even",
+         {1.75, 0, 0},
+         {3.5, 0.69999999999999996, 1.0920000000000001, 0, 1500, 3.8500000000000001,
+          1509.1420000000001, 1509.1420000000001},
+         "4 1 1 0 1500 4 1509 1509"},
+        {"savings 1497.5 go up to even",
+         {0, 0, 2.5},
+         {0, 0, 0, 0, 1500, 0, 1497.5, 1500},
+         "0 0 0 0 1500 0 1500 1498"},
+        {"savings 1496.5 go down to even",
+         {0, 0, 3.5},
+         {0, 0, 0, 0, 1500, 0, 1496.5, 1500},
+         "0 0 0 0 1500 0 1500 1496"},
+        // 8 × 2^28 leaves the 32-bit range and wraps around to -2^31 hours.
+        {"machine hours wrap around",
+         {0, 1 << 28, 0},
+         {0, 0, 0, -841813590.01600003, 1500, 0, -841812090.01600003, -841812090.01600003},
+         "0 0 0 -841813590 1500 0 -841812090 -841812090"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TSalaryData salary{};
-        salary.BaseSalaryTotal = c.baseSalary;
-        TLaborData labor{};
-        labor.WorkDaysTotal = c.workDays;
-        TCostData cost{};
-        cost.CostTotal = c.costTotal;
         TOldCostData d{};
-        Calculation<TForm5> run{OldCostSection(), {}};
-        run([&](const auto&, const auto& show) { CalculateOldCost(labor, salary, cost, d, show); });
+        const Calculation<TForm5> run = OldCost(c.inputs, d);
         EXPECT_EQ(run.fault, NoFault);
         EXPECT_EQ(d, c.expected);
-        // The six rows, the total, then the savings.
-        ASSERT_EQ(run.shown.size(), 8u);
-        EXPECT_EQ(
-            run.shown[6],
-            run.Expected({{&TForm5::Label38, Numbers::FormatRounded(c.expected.OldCostTotal)}})[0]);
-        EXPECT_EQ(run.shown[7],
-                  run.Expected({{&TForm5::Label5, Numbers::FormatRounded(c.expected.Savings)}})[0]);
+        EXPECT_EQ(run.shown, EveryCell(c.shown));
     }
 }
 
