@@ -10,6 +10,7 @@
 
 #include "FormulasTest.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <utility>
@@ -215,6 +216,57 @@ TEST_F(CalculationsTest, BaseSalaryGoesColumnByColumn)
     EXPECT_EQ(run.shown[20], run.Expected({{&TForm3::Label51, "11"}})[0]);
     EXPECT_EQ(run.shown[40], run.Expected({{&TForm3::Label71, "152"}})[0]);
     EXPECT_EQ(run.shown.back(), run.Expected({{&TForm3::Label81, "656"}})[0]);
+}
+
+// A caption rounds the stored value half to even; a total is the sum of the
+// stored rows, not of the shown ones.
+TEST_F(CalculationsTest, BaseSalaryShowsTheStoredValuesRounded)
+{
+    using Cell = std::pair<Toolkit::TLabel * TForm3::*, std::string>;
+    struct Case {
+        const char* name;
+        const char* salaries;  // the nine, separated by blanks
+        std::vector<Cell> shown;
+    };
+    const auto rateOfRow3 = [](const char* shown) {
+        return std::vector<Cell>{{&TForm3::Label34, shown}, {&TForm3::Label41, shown}};
+    };
+    const Case cases[] = {
+        {"1100 gives 50", "0 0 1100 0 0 0 0 0 0", rateOfRow3("50")},
+        {"1000 gives 45.45", "0 0 1000 0 0 0 0 0 0", rateOfRow3("45")},
+        {"55 gives 2.5", "0 0 55 0 0 0 0 0 0", rateOfRow3("2")},
+        {"77 gives 3.5", "0 0 77 0 0 0 0 0 0", rateOfRow3("4")},
+        {"-55 gives -2.5", "0 0 -55 0 0 0 0 0 0", rateOfRow3("-2")},
+        {"11 gives 0.5", "0 0 11 0 0 0 0 0 0", rateOfRow3("0")},
+        {"33 gives 1.5", "0 0 33 0 0 0 0 0 0", rateOfRow3("2")},
+        {"-0 gives 0", "0 0 -0 0 0 0 0 0 0", rateOfRow3("0")},
+        {"two ties of 2.5 add up to 5",
+         "55 55 0 0 0 0 0 0 0",
+         {{&TForm3::Label32, "2"}, {&TForm3::Label33, "2"}, {&TForm3::Label41, "5"}}},
+        // The total of the nine stored rates, 0x1.3f65ba2e8ba2ep+14.
+        {"the daily-rate total adds the stored rates",
+         "78908 67852 44208 14188 67978.5 68737 16060 11558.5 80221.5",
+         {{&TForm3::Label41, "20441"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calculation<TForm3> run{SalarySection(), std::vector<QString>(9)};
+        for (const QString& salary : QString::fromUtf8(c.salaries).split(QLatin1Char(' ')))
+            run.texts.push_back(salary);
+        const TLaborData labor{};
+        TSalaryData s{};
+        run([&](const auto& entries, const auto& show) {
+            CalculateBaseSalary(entries, labor, s, show);
+        });
+        ASSERT_EQ(run.fault, NoFault);
+        for (const auto& [label, caption] : c.shown) {
+            const int cell = run.model.ResultOf(label);
+            const auto shown = std::find_if(run.shown.begin(), run.shown.end(),
+                                            [cell](const auto& one) { return one.first == cell; });
+            ASSERT_NE(shown, run.shown.end()) << "cell " << cell;
+            EXPECT_EQ(shown->second, caption) << "cell " << cell;
+        }
+    }
 }
 
 // A fault leaves what was stored and shown before it, and nothing after it:

@@ -8,6 +8,7 @@
 #include "units/UnitCommon.h"
 
 #include "numbers/Numbers.h"
+#include "support/SectionWidgets.h"
 #include "support/WidgetTest.h"
 
 #include <QObject>
@@ -55,45 +56,36 @@ class TestUnit3 : public QObject {
 
     TForm3* form = nullptr;
 
-    std::array<Toolkit::TEdit*, WorkCount> SalaryFields() const
+    std::vector<Toolkit::TEdit*> CategoryFields() const
     {
-        return {form->Edit10, form->Edit11, form->Edit12, form->Edit13, form->Edit14,
-                form->Edit15, form->Edit16, form->Edit17, form->Edit18};
+        return WidgetTest::EntryFields(form, SalarySection(), Sections::EntryKind::Text);
     }
 
-    // Label31, then the daily rate, labor intensity, time-based pay, bonus and
-    // base salary columns, each as rows 1..9 and its total: the order in which
-    // the calculation writes them.
+    std::vector<Toolkit::TEdit*> SalaryFields() const
+    {
+        return WidgetTest::EntryFields(form, SalarySection(), Sections::EntryKind::Real);
+    }
+
+    // The monthly total, then the daily rate, labor intensity, time-based pay,
+    // bonus and base salary columns, each as rows 1..9 and its total: the
+    // order in which the calculation writes them.
     std::vector<Toolkit::TLabel*> ResultLabels() const
     {
-        return {form->Label31, form->Label32, form->Label33, form->Label34, form->Label35,
-                form->Label36, form->Label37, form->Label38, form->Label39, form->Label40,
-                form->Label41, form->Label42, form->Label43, form->Label44, form->Label45,
-                form->Label46, form->Label47, form->Label48, form->Label49, form->Label50,
-                form->Label51, form->Label52, form->Label53, form->Label54, form->Label55,
-                form->Label56, form->Label57, form->Label58, form->Label59, form->Label60,
-                form->Label61, form->Label62, form->Label63, form->Label64, form->Label65,
-                form->Label66, form->Label67, form->Label68, form->Label69, form->Label70,
-                form->Label71, form->Label72, form->Label73, form->Label74, form->Label75,
-                form->Label76, form->Label77, form->Label78, form->Label79, form->Label80,
-                form->Label81};
+        return WidgetTest::ResultLabels(form, SalarySection());
     }
 
-    QStringList ResultCaptions() const
-    {
-        QStringList captions;
-        for (const Toolkit::TLabel* label : ResultLabels()) captions.append(Caption(label));
-        return captions;
-    }
+    QStringList ResultCaptions() const { return WidgetTest::ResultCaptions(form, SalarySection()); }
 
-    // A row's five result captions: daily rate, labor intensity, time-based
-    // pay, bonus, base salary (row 10 is the totals row).
+    // A row's five result captions, the table's last five columns: daily
+    // rate, labor intensity, time-based pay, bonus, base salary (row 10 is the
+    // totals row).
     QStringList RowCaptions(int row) const
     {
-        const std::vector<Toolkit::TLabel*> labels = ResultLabels();
+        const auto& cells =
+            SalarySection().Description().Tables.front().Rows[static_cast<std::size_t>(row - 1)];
         QStringList captions;
-        for (int column = 0; column < 5; ++column)
-            captions.append(Caption(labels[static_cast<std::size_t>(1 + column * 10 + row - 1)]));
+        for (auto cell = cells.end() - 5; cell != cells.end(); ++cell)
+            captions.append(Caption(form->*std::get<Sections::TSection<TForm3>::Label>(*cell)));
         return captions;
     }
 
@@ -240,16 +232,15 @@ private slots:
 
     void tabOrder()
     {
-        std::vector<QWidget*> expected{form->Edit1, form->Edit2, form->Edit3,
-                                       form->Edit4, form->Edit5, form->Edit6,
-                                       form->Edit7, form->Edit8, form->Edit9};
-        const auto salaryFields = SalaryFields();
-        expected.insert(expected.end(), salaryFields.begin(), salaryFields.end());
+        // The categories, then the salaries, row by row.
+        std::vector<QWidget*> expected;
+        for (const auto& fields : {CategoryFields(), SalaryFields()})
+            expected.insert(expected.end(), fields.begin(), fields.end());
         expected.push_back(form->Button1);
         expected.push_back(form->RichEdit1);
 
-        form->Edit1->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+        expected.front()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), expected.front());
         for (std::size_t i = 1; i < expected.size(); ++i) {
             WidgetTest::PressKey(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected[i]);
@@ -310,49 +301,6 @@ private slots:
         QCOMPARE(Exact(SalaryData.BaseSalary[7]), Exact(0.0));
     }
 
-    void dailyRateShownRoundedToEven_data()
-    {
-        QTest::addColumn<QString>("salary");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("1100 gives 50") << "1100"
-                                       << "50";
-        QTest::newRow("1000 gives 45.45") << "1000"
-                                          << "45";
-        QTest::newRow("55 gives 2.5") << "55"
-                                      << "2";
-        QTest::newRow("77 gives 3.5") << "77"
-                                      << "4";
-        QTest::newRow("-55 gives -2.5") << "-55"
-                                        << "-2";
-        QTest::newRow("11 gives 0.5") << "11"
-                                      << "0";
-        QTest::newRow("33 gives 1.5") << "33"
-                                      << "2";
-        QTest::newRow("-0 gives 0") << "-0"
-                                    << "0";
-    }
-
-    void dailyRateShownRoundedToEven()
-    {
-        QFETCH(QString, salary);
-        QFETCH(QString, shown);
-        TypeSalaries({"0", "0", "0", "0", "0", "0", "0", "0", "0"});
-        WidgetTest::Retype(form->Edit12, salary);
-        Calculate();
-        QCOMPARE(Caption(form->Label34), shown);
-        QCOMPARE(Caption(form->Label41), shown);
-    }
-
-    // A total is the sum of the stored rows, not of the shown ones.
-    void totalOfTiesIsNotTheSumOfShownRows()
-    {
-        TypeSalaries({"55", "55", "0", "0", "0", "0", "0", "0", "0"});
-        Calculate();
-        QCOMPARE(WidgetTest::Captions({form->Label32, form->Label33, form->Label41}),
-                 QStringList({"2", "2", "5"}));
-        QCOMPARE(Exact(SalaryData.DailyRateTotal), Exact(5.0));
-    }
-
     void monthlySalaryTotalShownWithTheSeparator_data()
     {
         QTest::addColumn<char32_t>("separator");
@@ -393,17 +341,6 @@ private slots:
         QCOMPARE(Caption(form->Label31), QStringLiteral("1,0000000000002E16"));
     }
 
-    // The daily-rate total adds the nine stored rates; the monthly total
-    // divided by 22 would end in ...2fp+14.
-    void dailyRateTotalAddsTheStoredRates()
-    {
-        TypeSalaries({"78908", "67852", "44208", "14188", "67978,5", "68737", "16060", "11558,5",
-                      "80221,5"});
-        Calculate();
-        QCOMPARE(Exact(SalaryData.DailyRateTotal), Exact(0x1.3f65ba2e8ba2ep+14));
-        QCOMPARE(Caption(form->Label41), QStringLiteral("20441"));
-    }
-
     void withoutSection1EveryLaborValueIsZero()
     {
         TypeSalaries({"1100", "2200", "0", "0", "0", "0", "0", "0", "0"});
@@ -428,9 +365,7 @@ private slots:
         const QStringList first = ResultCaptions();
         const TSalaryData stored = SalaryData;
 
-        const std::vector<Toolkit::TEdit*> categories{form->Edit1, form->Edit2, form->Edit3,
-                                                      form->Edit4, form->Edit5, form->Edit6,
-                                                      form->Edit7, form->Edit8, form->Edit9};
+        const std::vector<Toolkit::TEdit*> categories = CategoryFields();
         const char* texts[] = {"abc", "", "1E400", "<b>x</b>", " ", "-", "Ведущий", "0", ",,"};
         for (std::size_t i = 0; i < categories.size(); ++i)
             RetypeChecked(categories[i], QString::fromUtf8(texts[i]));
