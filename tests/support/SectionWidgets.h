@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <cstddef>
+#include <variant>
 #include <vector>
 
 namespace WidgetTest {
@@ -30,6 +32,18 @@ QStringList ResultCaptions(const Form* form, const Sections::TSectionModel<Form>
     QStringList captions;
     for (const Toolkit::TLabel* label : ResultLabels(form, section))
         captions.append(Caption(label));
+    return captions;
+}
+
+// What a column of the section's first table shows, row by row.
+template <class Form>
+QStringList ColumnCaptions(const Form* form, const Sections::TSectionModel<Form>& section,
+                           std::size_t column)
+{
+    QStringList captions;
+    for (const auto& row : section.Description().Tables.front().Rows)
+        captions.append(
+            Caption(form->*std::get<typename Sections::TSection<Form>::Label>(row[column])));
     return captions;
 }
 

@@ -127,6 +127,7 @@ TEST_F(CalculationsTest, LaborIntensityFillsTheRecordAndShowsEachCell)
     const Case cases[] = {
         {"the worked example", {{5, 10, 7, 3, 8, 20, 6, 4, 3}}, 66},
         {"zero and negative durations", {{-2, 0, 0, 0, 0, 0, 0, 0, 0}}, -2},
+        {"a negative among positives", {{-2, 0, 7, 3, 8, 20, 6, 4, 3}}, 49},
         {"one past the largest wraps to the smallest", {{Max, 1, 0, 0, 0, 0, 0, 0, 0}}, Min},
         {"nine of the largest, modulo 2^32",
          {{Max, Max, Max, Max, Max, Max, Max, Max, Max}},
