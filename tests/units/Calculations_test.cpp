@@ -14,6 +14,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -151,12 +152,12 @@ TEST_F(CalculationsTest, LaborIntensityFillsTheRecordAndShowsEachCell)
 
         // The total duration first, then each labor intensity, then their total.
         Shown expected = {{run.model.ResultOf(&TForm2::Label26), std::to_string(c.total)}};
-        const std::array cells = {&TForm2::Label28, &TForm2::Label29, &TForm2::Label30,
-                                  &TForm2::Label31, &TForm2::Label32, &TForm2::Label33,
-                                  &TForm2::Label34, &TForm2::Label35, &TForm2::Label36};
+        // Each row's labor intensity is the last column of the section's table.
+        const auto& rows = run.model.Description().Tables.front().Rows;
         for (int row = 1; row <= WorkCount; ++row) {
-            expected.emplace_back(run.model.ResultOf(cells[std::size_t(row - 1)]),
-                                  std::to_string(c.workDays[row]));
+            const auto label =
+                std::get<Toolkit::TLabel * TForm2::*>(rows[std::size_t(row - 1)].back());
+            expected.emplace_back(run.model.ResultOf(label), std::to_string(c.workDays[row]));
         }
         expected.emplace_back(run.model.ResultOf(&TForm2::Label37), std::to_string(c.total));
         EXPECT_EQ(run.shown, expected);
