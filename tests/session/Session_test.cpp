@@ -14,6 +14,7 @@
 #include "session/ProjectReport.h"
 #include "session/SessionCommands.h"
 #include "session/StartActions.h"
+#include "support/FileDialogs.h"
 #include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
 #include "units/Project.h"
@@ -51,6 +52,9 @@
 #include <vector>
 
 namespace {
+
+using WidgetTest::AnsweringFileDialog;
+using WidgetTest::Choose;
 
 // Every record of the five sections, compared at once.
 struct Records {
@@ -161,42 +165,6 @@ QStringList ModalWindowsOf(const std::function<void()>& action)
     WidgetTest::OpensModalWindow(action);
     qApp->removeEventFilter(&recorder);
     return recorder.shown;
-}
-
-// Runs the action, answering the file dialog it opens: the answer picks a
-// filter and a name and accepts. Returns whether a file dialog appeared.
-bool AnsweringFileDialog(const std::function<void()>& action,
-                         const std::function<void(QFileDialog*)>& answer)
-{
-    struct Answerer : QObject {
-        std::function<void(QFileDialog*)> answer;
-        std::unique_ptr<WidgetTest::AllowModal> allowed;
-        bool met = false;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            auto* dialog = qobject_cast<QFileDialog*>(watched);
-            if (event->type() == QEvent::Show && dialog != nullptr && !met) {
-                met = true;
-                allowed = std::make_unique<WidgetTest::AllowModal>(dialog);
-                QTimer::singleShot(0, dialog, [this, dialog] { answer(dialog); });
-            }
-            return false;
-        }
-    } answerer;
-    answerer.answer = answer;
-    qApp->installEventFilter(&answerer);
-    action();
-    qApp->removeEventFilter(&answerer);
-    return answerer.met;
-}
-
-void Choose(QFileDialog* dialog, const QString& filterStart, const QString& path)
-{
-    for (const QString& filter : dialog->nameFilters()) {
-        if (filter.startsWith(filterStart)) dialog->selectNameFilter(filter);
-    }
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button
 }
 
 // Runs the action, answering every question box that appears meanwhile with

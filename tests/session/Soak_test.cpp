@@ -19,6 +19,7 @@
 #include "session/MainMenu.h"
 #include "session/MenuBarStyle.h"
 #include "session/SessionCommands.h"
+#include "support/FileDialogs.h"
 #include "support/ProgramWindows.h"
 #include "support/WidgetTest.h"
 #include "units/Unit1.h"
@@ -48,6 +49,9 @@
 #include <vector>
 
 namespace {
+
+using WidgetTest::AnsweringFileDialog;
+using WidgetTest::Choose;
 
 // A run may be longer than the five minutes Qt Test allows one function.
 const bool LongRunAllowed = [] {
@@ -86,40 +90,6 @@ double Slope(const std::vector<Sample>& samples)
         den += (s.minutes - mt) * (s.minutes - mt);
     }
     return den == 0 ? 0 : num / den;
-}
-
-bool AnsweringFileDialog(const std::function<void()>& action,
-                         const std::function<void(QFileDialog*)>& answer)
-{
-    struct Answerer : QObject {
-        std::function<void(QFileDialog*)> answer;
-        std::unique_ptr<WidgetTest::AllowModal> allowed;
-        bool met = false;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            auto* dialog = qobject_cast<QFileDialog*>(watched);
-            if (event->type() == QEvent::Show && dialog != nullptr && !met) {
-                met = true;
-                allowed = std::make_unique<WidgetTest::AllowModal>(dialog);
-                QTimer::singleShot(0, dialog, [this, dialog] { answer(dialog); });
-            }
-            return false;
-        }
-    } answerer;
-    answerer.answer = answer;
-    qApp->installEventFilter(&answerer);
-    action();
-    qApp->removeEventFilter(&answerer);
-    return answerer.met;
-}
-
-void Choose(QFileDialog* dialog, const QString& filterStart, const QString& path)
-{
-    for (const QString& filter : dialog->nameFilters()) {
-        if (filter.startsWith(filterStart)) dialog->selectNameFilter(filter);
-    }
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();
 }
 
 // Opens a section through the chooser, as a user does, and runs `inside`
