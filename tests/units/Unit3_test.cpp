@@ -375,77 +375,69 @@ private slots:
         QVERIFY(SalaryData == stored);
     }
 
-    void rejectedFieldKeepsTheRest_data()
+    // A field that is no double, or a monthly salary or their total beyond
+    // the double range, faults where it is stored: the salaries before it are
+    // stored, it and everything after it keep their previous contents, and no
+    // label changes. Once a rejected field is corrected the press runs to its
+    // end.
+    void aFaultAtAStoreKeepsTheRest_data()
     {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("a word in the fourth") << 4 << "abc";
-        QTest::newRow("the first emptied") << 1 << "";
-        QTest::newRow("a full stop for the comma in the sixth") << 6 << "1.5";
-        QTest::newRow("the last beyond the extended range") << 9 << "1E5000";
+        QTest::addColumn<QStringList>("salaries");
+        QTest::addColumn<QList<double>>("stored");  // the salaries stored before the fault
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("rejectedRow");  // 0 when no single field is to blame
+
+        const QStringList typed = {"1100", "3300", "4400", "5500", "6600",
+                                   "7700", "8800", "9900", "1,5"};
+        const QList<double> values = {1100, 3300, 4400, 5500, 6600, 7700, 8800, 9900, 1.5};
+        const auto rejecting =
+            [&](const char* name, int row, const QString& text) {
+                QStringList salaries = typed;
+                salaries[row - 1] = text;
+                QTest::newRow(name)
+                    << salaries << values.first(row - 1)
+                    << QStringLiteral("'%1' is not a valid floating point value.").arg(text) << row;
+            };
+        rejecting("a word in the fourth", 4, QStringLiteral("abc"));
+        rejecting("the first emptied", 1, QString());
+        rejecting("a full stop for the comma in the sixth", 6, QStringLiteral("1.5"));
+        rejecting("the last beyond the extended range", 9, QStringLiteral("1E5000"));
+
+        const QString overflow = QStringLiteral("Floating point overflow.");
+        QTest::newRow("the fifth salary beyond the double range")
+            << QStringList{"1", "2", "3", "4", "1E400", "0", "7", "8", "9"}
+            << QList<double>{1, 2, 3, 4} << overflow << 0;
+        QTest::newRow("the total of the salaries beyond the double range")
+            << QStringList{"1", "2", "3", "4", "1,7E308", "1,7E308", "7", "8", "9"}
+            << QList<double>{1, 2, 3, 4, 1.7e308, 1.7e308, 7, 8, 9} << overflow << 0;
     }
 
-    void rejectedFieldKeepsTheRest()
+    void aFaultAtAStoreKeepsTheRest()
     {
-        QFETCH(int, row);
-        QFETCH(QString, text);
+        QFETCH(QStringList, salaries);
+        QFETCH(QList<double>, stored);
+        QFETCH(QString, message);
+        QFETCH(int, rejectedRow);
         CalculateBaseline();
         const QStringList before = ResultCaptions();
         TSalaryData expected = SalaryData;
+        for (int row = 1; row <= stored.size(); ++row)
+            expected.MonthlySalary[row] = stored[row - 1];
 
-        TypeSalaries({"1100", "3300", "4400", "5500", "6600", "7700", "8800", "9900", "1,5"});
-        WidgetTest::Retype(SalaryFields()[static_cast<std::size_t>(row - 1)], text);
-        const double typed[] = {1100, 3300, 4400, 5500, 6600, 7700, 8800, 9900, 1.5};
-        for (int earlier = 1; earlier < row; ++earlier)
-            expected.MonthlySalary[earlier] = typed[earlier - 1];
-
+        const auto fields = SalaryFields();
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            WidgetTest::Retype(fields[i], salaries[static_cast<qsizetype>(i)]);
         const ErrorBox box = CalculateExpectingError();
         QCOMPARE(box.count, 1);
-        QCOMPARE(box.text, QStringLiteral("'%1' is not a valid floating point value.").arg(text));
+        QCOMPARE(box.text, message);
         QVERIFY(SalaryData == expected);
         QCOMPARE(ResultCaptions(), before);
 
-        // The window stays usable: once the field is corrected everything is recomputed.
-        WidgetTest::Retype(SalaryFields()[static_cast<std::size_t>(row - 1)], QStringLiteral("0"));
+        if (rejectedRow == 0) return;
+        WidgetTest::Retype(fields[static_cast<std::size_t>(rejectedRow - 1)], QStringLiteral("0"));
         Calculate();
-        QCOMPARE(Exact(SalaryData.MonthlySalary[row]), Exact(0.0));
+        QCOMPARE(Exact(SalaryData.MonthlySalary[rejectedRow]), Exact(0.0));
         QVERIFY(ResultCaptions() != before);
-    }
-
-    // A monthly salary or its total beyond the double range faults where it is
-    // stored; that value and everything after it keep their previous contents.
-    void overflowAtAStore_data()
-    {
-        QTest::addColumn<int>("salariesStored");
-        QTest::addColumn<QString>("fifth");
-        QTest::addColumn<QString>("sixth");
-        QTest::newRow("the fifth salary") << 4 << "1E400"
-                                          << "0";
-        QTest::newRow("the total of the salaries") << 9 << "1,7E308"
-                                                   << "1,7E308";
-    }
-
-    void overflowAtAStore()
-    {
-        QFETCH(int, salariesStored);
-        QFETCH(QString, fifth);
-        QFETCH(QString, sixth);
-        CalculateBaseline();
-        const QStringList before = ResultCaptions();
-        TSalaryData expected = SalaryData;
-
-        TypeSalaries({"1", "2", "3", "4", "0", "0", "7", "8", "9"});
-        WidgetTest::Retype(form->Edit14, fifth);
-        WidgetTest::Retype(form->Edit15, sixth);
-        const double typed[] = {1, 2, 3, 4, 1.7e308, 1.7e308, 7, 8, 9};
-        for (int row = 1; row <= salariesStored; ++row)
-            expected.MonthlySalary[row] = typed[row - 1];
-
-        const ErrorBox box = CalculateExpectingError();
-        QCOMPARE(box.count, 1);
-        QCOMPARE(box.text, QStringLiteral("Floating point overflow."));
-        QVERIFY(SalaryData == expected);
-        QCOMPARE(ResultCaptions(), before);
     }
 
     // A value to be shown rounded beyond the 64-bit integer range faults when
