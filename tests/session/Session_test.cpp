@@ -222,7 +222,12 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder());
     }
 
-    void init() { Numbers::SetDecimalSeparator(U','); }
+    // Each test starts from the project as at start.
+    void init()
+    {
+        Numbers::SetDecimalSeparator(U',');
+        Project::Current().Reset();
+    }
 
     // First, while no section was ever computed.
     void reportOfSectionsNeverComputedSaysSoAndShowsPlaceholders()
