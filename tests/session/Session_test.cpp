@@ -66,14 +66,16 @@ struct Records {
     friend bool operator==(const Records&, const Records&) = default;
 };
 
+std::vector<Toolkit::TForm*> SectionWindows()
+{
+    return {Form2, Form3, Form4, Form5, Form6};
+}
+
 // What the section windows show: every caption and every field's text.
 QStringList Shown()
 {
     QStringList shown;
-    for (Toolkit::TForm* form :
-         {static_cast<Toolkit::TForm*>(Form2), static_cast<Toolkit::TForm*>(Form3),
-          static_cast<Toolkit::TForm*>(Form4), static_cast<Toolkit::TForm*>(Form5),
-          static_cast<Toolkit::TForm*>(Form6)}) {
+    for (const Toolkit::TForm* form : SectionWindows()) {
         for (const auto* label : form->findChildren<Toolkit::TLabel*>())
             shown << QString::fromStdString(label->Caption());
         for (const auto* field : form->findChildren<Toolkit::TEdit*>())
@@ -86,15 +88,8 @@ QStringList Shown()
 // text and every line of every panel of the five sections.
 QStringList ShownCaptions()
 {
-    QStringList captions;
-    for (Toolkit::TForm* form :
-         {static_cast<Toolkit::TForm*>(Form2), static_cast<Toolkit::TForm*>(Form3),
-          static_cast<Toolkit::TForm*>(Form4), static_cast<Toolkit::TForm*>(Form5),
-          static_cast<Toolkit::TForm*>(Form6)}) {
-        for (const auto* label : form->findChildren<Toolkit::TLabel*>())
-            captions << QString::fromStdString(label->Caption());
-        for (const auto* field : form->findChildren<Toolkit::TEdit*>())
-            captions << QString::fromStdString(field->Text());
+    QStringList captions = Shown();
+    for (const Toolkit::TForm* form : SectionWindows()) {
         for (const auto* panel : form->findChildren<Toolkit::TRichEdit*>())
             captions << QString::fromStdString(panel->Text()).split(QLatin1Char('\n'));
     }
