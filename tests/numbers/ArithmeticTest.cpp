@@ -4,6 +4,7 @@
 #include "ExtendedLiteral.h"
 #include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
+#include "support/FloatEnvironmentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -63,11 +64,7 @@ void ExpectOutcome(Operation operation, Fault fault, const std::string& bits = {
     }
 }
 
-class ArithmeticTest : public testing::Test {
-protected:
-    void SetUp() override { Numbers::ResetFloatEnvironment(); }
-    void TearDown() override { Numbers::ResetFloatEnvironment(); }
-};
+using ArithmeticTest = FloatEnvironmentTest;
 
 TEST_F(ArithmeticTest, FaultMessages)
 {

@@ -6,6 +6,7 @@
 #include "numbers/Numbers.h"
 #include "numbers/internal/HeldArithmetic.h"
 #include "numbers/internal/PowersOfTen.h"
+#include "support/FloatEnvironmentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,13 @@ std::string BitsOf(Numbers::Extended x)
     return ExtendedBits::Of(x).Hex();
 }
 
+// The x87 unit is the reference: each case runs in the program's environment.
+using ExactScaling = FloatEnvironmentTest;
+
 // Where 10^n is exact, one multiplication or division of the x87 unit gives
 // the product rounded once: the exact arithmetic must give the same bits.
-TEST(ExactScaling, AgreesWithTheX87WhereThePowerIsExact)
+TEST_F(ExactScaling, AgreesWithTheX87WhereThePowerIsExact)
 {
-    Numbers::ResetFloatEnvironment();
     // 10^n by n multiplications by 10, each exact up to 10^27; no long
     // double literal, which is a double on some processors.
     Numbers::Extended powers[28] = {1};
@@ -54,7 +57,7 @@ TEST(ExactScaling, AgreesWithTheX87WhereThePowerIsExact)
     }
 }
 
-TEST(ExactScaling, RangeEdges)
+TEST_F(ExactScaling, RangeEdges)
 {
     struct Case {
         std::uint64_t m;
@@ -87,7 +90,7 @@ TEST(ExactScaling, RangeEdges)
     }
 }
 
-TEST(ExactScaling, ComparisonsWithPowersOfTen)
+TEST_F(ExactScaling, ComparisonsWithPowersOfTen)
 {
     struct Case {
         std::uint64_t m;
@@ -122,7 +125,7 @@ TEST(ExactScaling, ComparisonsWithPowersOfTen)
 
 // The powers of ten the module holds exactly, against 10^n made by n exact
 // multiplications by 10.
-TEST(ExactScaling, TheExactPowersOfTenAreExact)
+TEST_F(ExactScaling, TheExactPowersOfTenAreExact)
 {
     Numbers::Extended power = 1;
     for (int n = 0; n <= Numbers::LargestExactPowerOfTen; ++n) {

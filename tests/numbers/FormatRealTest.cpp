@@ -4,6 +4,7 @@
 #include "ExtendedLiteral.h"
 #include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
+#include "support/FloatEnvironmentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -35,11 +36,7 @@ void ExpectShown(char32_t separator, std::initializer_list<FormatCase> cases)
         EXPECT_EQ(FormatReal(c.x, separator), c.shown) << "bits " << BitsOf(c.x);
 }
 
-class FormatRealTest : public testing::Test {
-protected:
-    void SetUp() override { Numbers::ResetFloatEnvironment(); }
-    void TearDown() override { Numbers::ResetFloatEnvironment(); }
-};
+using FormatRealTest = FloatEnvironmentTest;
 
 // The values are doubles, as the sections store them.
 TEST_F(FormatRealTest, DoublesAsTheSectionsShowThem)
@@ -210,9 +207,10 @@ TEST_F(FormatRealTest, LeavesTheEnvironmentAsItFoundIt)
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
 }
 
-TEST(FormatRounded, RoundsHalfToEvenThenFormats)
+using FormatRounded = FloatEnvironmentTest;
+
+TEST_F(FormatRounded, RoundsHalfToEvenThenFormats)
 {
-    Numbers::ResetFloatEnvironment();
     EXPECT_EQ(Numbers::FormatRounded(2.5L), "2");
     EXPECT_EQ(Numbers::FormatRounded(3.5L), "4");
     EXPECT_EQ(Numbers::FormatRounded(-2.5L), "-2");

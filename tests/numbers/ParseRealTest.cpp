@@ -4,6 +4,7 @@
 #include "ExtendedLiteral.h"
 #include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
+#include "support/FloatEnvironmentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +55,7 @@ void ExpectRealCases(char32_t separator, std::initializer_list<RealCase> cases)
     }
 }
 
-class ParseRealTest : public testing::Test {
-protected:
-    void SetUp() override { Numbers::ResetFloatEnvironment(); }
-    void TearDown() override { Numbers::ResetFloatEnvironment(); }
-};
+using ParseRealTest = FloatEnvironmentTest;
 
 TEST_F(ParseRealTest, SyntaxWithComma)
 {

@@ -6,6 +6,7 @@
 // dismissable with OK or Enter, and stores nothing from the rejected
 // field. A thousand presses of the button in a row leave the same results as
 // one.
+#include "support/SectionWidgets.h"
 #include "support/WidgetTest.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
@@ -159,10 +160,9 @@ private slots:
         QFETCH(bool, scrolls);
         QFETCH(bool, enterInIntegerField);
         QVERIFY(WidgetTest::ShowAndActivate(Form2));
-        Toolkit::TEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3,
-                                          Form2->Edit4, Form2->Edit5, Form2->Edit6,
-                                          Form2->Edit7, Form2->Edit8, Form2->Edit9};
-        for (Toolkit::TEdit* field : fields) field->SetText("4");
+        for (Toolkit::TEdit* field :
+             WidgetTest::EntryFields(Form2, LaborSection(), Sections::EntryKind::Integer))
+            field->SetText("4");
         LaborData = {};
         LaborData.WorkDays[1] = 11;
         LaborData.WorkDaysTotal = 12;
@@ -209,10 +209,9 @@ private slots:
     {
         QVERIFY(WidgetTest::ShowAndActivate(Form2));
         const char* const texts[] = {"5", "10", "7", "3", "8", "20", "6", "4", "3"};
-        Toolkit::TEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3,
-                                          Form2->Edit4, Form2->Edit5, Form2->Edit6,
-                                          Form2->Edit7, Form2->Edit8, Form2->Edit9};
-        for (int i = 0; i < 9; ++i) fields[i]->SetText(texts[i]);
+        const std::vector<Toolkit::TEdit*> fields =
+            WidgetTest::EntryFields(Form2, LaborSection(), Sections::EntryKind::Integer);
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(texts[i]);
         WidgetTest::Click(Form2->Button1);
         const TLaborData once = LaborData;
         const QString totalOnce = Form2->Label26->text();

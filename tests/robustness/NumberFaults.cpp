@@ -6,6 +6,7 @@
 // check. Underflow and inexact results never fault.
 #include "numbers/ExtendedBits.h"
 #include "numbers/Numbers.h"
+#include "support/FloatEnvironmentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +43,14 @@ Fault FaultOf(const std::function<void()>& operation)
     }
 }
 
-class NumberFaults : public ::testing::Test {
+class NumberFaults : public FloatEnvironmentTest {
 protected:
-    void SetUp() override { Numbers::ResetFloatEnvironment(); }
-
     // After a fault and the reset, ordinary arithmetic works again.
     void TearDown() override
     {
         EXPECT_EQ(Numbers::Add(1.0L, 2.0L), 3.0L);
         EXPECT_EQ(Numbers::StoreDouble(Numbers::Div(1.0L, 4.0L)), 0.25);
+        FloatEnvironmentTest::TearDown();
     }
 };
 

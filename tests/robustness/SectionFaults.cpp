@@ -6,7 +6,9 @@
 // content, and what came before stays new. Section 1's 32-bit sums wrap
 // around the same way at every level.
 #include "support/ProgramWindows.h"
+#include "support/SectionWidgets.h"
 #include "support/WidgetTest.h"
+#include "units/Project.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
 #include "units/Unit4.h"
@@ -47,11 +49,11 @@ QString ErrorOfClick(Toolkit::TButton* button)
 
 void FillSalaries(const QStringList& texts)
 {
-    Toolkit::TEdit* const fields[] = {Form3->Edit10, Form3->Edit11, Form3->Edit12,
-                                      Form3->Edit13, Form3->Edit14, Form3->Edit15,
-                                      Form3->Edit16, Form3->Edit17, Form3->Edit18};
-    for (int i = 0; i < 9; ++i)
-        fields[i]->SetText(texts.value(i, QStringLiteral("1")).toStdString());
+    const std::vector<Toolkit::TEdit*> fields =
+        WidgetTest::EntryFields(Form3, SalarySection(), Sections::EntryKind::Real);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i]->SetText(
+            texts.value(static_cast<qsizetype>(i), QStringLiteral("1")).toStdString());
 }
 
 }  // namespace
@@ -64,21 +66,16 @@ private slots:
 
     void init()
     {
-        LaborData = {};
-        SalaryData = {};
-        CostData = {};
-        OldCostData = {};
-        PaybackData = {};
+        Project::Current().Reset();
         Numbers::ResetFloatEnvironment();
     }
 
     void section1SumsWrapAroundAtEveryLevel()
     {
-        Toolkit::TEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3,
-                                          Form2->Edit4, Form2->Edit5, Form2->Edit6,
-                                          Form2->Edit7, Form2->Edit8, Form2->Edit9};
+        const std::vector<Toolkit::TEdit*> fields =
+            WidgetTest::EntryFields(Form2, LaborSection(), Sections::EntryKind::Integer);
         const char* const texts[] = {"2147483647", "1", "0", "0", "0", "0", "0", "0", "-1"};
-        for (int i = 0; i < 9; ++i) fields[i]->SetText(texts[i]);
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(texts[i]);
         QCOMPARE(ErrorOfClick(Form2->Button1), QStringLiteral("0 error boxes"));
         QCOMPARE(LaborData.WorkDaysTotal, std::numeric_limits<std::int32_t>::max());
 

@@ -106,6 +106,7 @@ private slots:
 
     void openingASectionBuildsThatOneAlone()
     {
+        const FreshSections fresh;
         Form1->ComboBox1->SetItemIndex(0);
         QVERIFY(WidgetTest::WhileModal(
             Form2, [] { WidgetTest::Click(Form1->Button1); },
@@ -151,10 +152,12 @@ private slots:
         QCOMPARE(Built(), 0);
     }
 
-    // The program's own windows: Section 1 was opened above, the others not.
-    // A window built after the file was opened shows what the project holds.
+    // Section 1 built, the others not. A window built after the file was
+    // opened shows what the project holds.
     void openingADataFileComputesEverySectionWithoutBuildingThem()
     {
+        const FreshSections fresh;
+        Form2->EnsureControls();
         QCOMPARE(Built(), 1);
         Document::Entries entries;
         entries.Durations = {"10", "20", "0", "0", "0", "0", "0", "0", "0"};

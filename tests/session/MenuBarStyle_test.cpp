@@ -53,16 +53,18 @@ private slots:
         MainMenu::Install(Form1);
         QVERIFY(WidgetTest::ShowAndActivate(Form1));
         QVERIFY(Bar() != nullptr);
-    }
-
-    void theMainWindowWithItsMenuShowsWithoutImagePlugins()
-    {
+        // The main window with its menu shows without image plugins: checked
+        // here, before any test reads a picture.
         QTest::qWait(50);  // the first frames
         QVERIFY(!ImageFormatPluginLoaded());
+    }
+
+    void theStyleIsTheProgramsOwn()
+    {
         QVERIFY(dynamic_cast<MenuBarStyle*>(QApplication::style()) != nullptr);
     }
 
-    // Last of the window's: it leaves the window narrow and the picture read.
+    // It leaves the window narrow, and the other tests need no width.
     void aTooNarrowWindowShowsTheStylesOwnOverflowPicture()
     {
         auto* overflow = Bar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));

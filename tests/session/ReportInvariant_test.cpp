@@ -7,6 +7,7 @@
 #include "session/ProjectFile.h"
 #include "session/SessionCommands.h"
 #include "support/ProgramWindows.h"
+#include "support/SectionWidgets.h"
 #include "support/WidgetTest.h"
 #include "units/Project.h"
 #include "units/Unit1.h"
@@ -36,14 +37,12 @@ void Fill(const std::vector<Toolkit::TEdit*>& fields, const QStringList& texts)
 
 std::vector<Toolkit::TEdit*> Durations()
 {
-    return {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
-            Form2->Edit6, Form2->Edit7, Form2->Edit8, Form2->Edit9};
+    return WidgetTest::EntryFields(Form2, LaborSection(), Sections::EntryKind::Integer);
 }
 
 std::vector<Toolkit::TEdit*> Salaries()
 {
-    return {Form3->Edit10, Form3->Edit11, Form3->Edit12, Form3->Edit13, Form3->Edit14,
-            Form3->Edit15, Form3->Edit16, Form3->Edit17, Form3->Edit18};
+    return WidgetTest::EntryFields(Form3, SalarySection(), Sections::EntryKind::Real);
 }
 
 // The entries of the worked example, typed into the windows.

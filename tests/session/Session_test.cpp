@@ -53,6 +53,9 @@
 
 namespace {
 
+using WidgetTest::AnsweringFileDialog;
+using WidgetTest::Choose;
+
 // Every record of the five sections, compared at once.
 struct Records {
     TLaborData labor = LaborData;
@@ -63,14 +66,16 @@ struct Records {
     friend bool operator==(const Records&, const Records&) = default;
 };
 
+std::vector<Toolkit::TForm*> SectionWindows()
+{
+    return {Form2, Form3, Form4, Form5, Form6};
+}
+
 // What the section windows show: every caption and every field's text.
 QStringList Shown()
 {
     QStringList shown;
-    for (Toolkit::TForm* form :
-         {static_cast<Toolkit::TForm*>(Form2), static_cast<Toolkit::TForm*>(Form3),
-          static_cast<Toolkit::TForm*>(Form4), static_cast<Toolkit::TForm*>(Form5),
-          static_cast<Toolkit::TForm*>(Form6)}) {
+    for (const Toolkit::TForm* form : SectionWindows()) {
         for (const auto* label : form->findChildren<Toolkit::TLabel*>())
             shown << QString::fromStdString(label->Caption());
         for (const auto* field : form->findChildren<Toolkit::TEdit*>())
@@ -83,15 +88,8 @@ QStringList Shown()
 // text and every line of every panel of the five sections.
 QStringList ShownCaptions()
 {
-    QStringList captions;
-    for (Toolkit::TForm* form :
-         {static_cast<Toolkit::TForm*>(Form2), static_cast<Toolkit::TForm*>(Form3),
-          static_cast<Toolkit::TForm*>(Form4), static_cast<Toolkit::TForm*>(Form5),
-          static_cast<Toolkit::TForm*>(Form6)}) {
-        for (const auto* label : form->findChildren<Toolkit::TLabel*>())
-            captions << QString::fromStdString(label->Caption());
-        for (const auto* field : form->findChildren<Toolkit::TEdit*>())
-            captions << QString::fromStdString(field->Text());
+    QStringList captions = Shown();
+    for (const Toolkit::TForm* form : SectionWindows()) {
         for (const auto* panel : form->findChildren<Toolkit::TRichEdit*>())
             captions << QString::fromStdString(panel->Text()).split(QLatin1Char('\n'));
     }
@@ -219,7 +217,12 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder());
     }
 
-    void init() { Numbers::SetDecimalSeparator(U','); }
+    // Each test starts from the project as at start.
+    void init()
+    {
+        Numbers::SetDecimalSeparator(U',');
+        Project::Current().Reset();
+    }
 
     // First, while no section was ever computed.
     void reportOfSectionsNeverComputedSaysSoAndShowsPlaceholders()
@@ -527,7 +530,7 @@ private slots:
                          c.command,
                          [&](QFileDialog* d) {
                              questions = AnsweringQuestions(QMessageBox::No, [&] {
-                                 WidgetTest::ChooseFile(d, c.filter, in(c.typed));
+                                 WidgetTest::Choose(d, c.filter, in(c.typed));
                              });
                              shownName =
                                  d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
@@ -550,7 +553,7 @@ private slots:
             questions.clear();
             QVERIFY(WidgetTest::AnsweringFileDialog(c.command, [&](QFileDialog* d) {
                 questions = AnsweringQuestions(
-                    QMessageBox::Yes, [&] { WidgetTest::ChooseFile(d, c.filter, in(c.typed)); });
+                    QMessageBox::Yes, [&] { WidgetTest::Choose(d, c.filter, in(c.typed)); });
             }));
             QCOMPARE(questions.size(), exists ? 1 : 0);
             QVERIFY2(ReadFile(in(c.saved)) != QByteArray("earlier") &&
@@ -574,7 +577,7 @@ private slots:
         QVERIFY(WidgetTest::AnsweringFileDialog([] { SessionCommands::SaveData(); },
                                                 [&](QFileDialog* d) {
                                                     AnsweringQuestions(QMessageBox::Yes, [&] {
-                                                        WidgetTest::ChooseFile(d, "Данные", path);
+                                                        WidgetTest::Choose(d, "Данные", path);
                                                     });
                                                 }));
         QCOMPARE(SessionCommands::CurrentFile(), path);
@@ -604,7 +607,7 @@ private slots:
         QVERIFY(WidgetTest::AnsweringFileDialog([] { SessionCommands::SaveDataAs(); },
                                                 [&](QFileDialog* d) {
                                                     AnsweringQuestions(QMessageBox::Yes, [&] {
-                                                        WidgetTest::ChooseFile(d, "Данные", other);
+                                                        WidgetTest::Choose(d, "Данные", other);
                                                     });
                                                 }));
         QCOMPARE(Form1->windowTitle(),
@@ -657,12 +660,12 @@ private slots:
         SessionCommands::SetCurrentFile(QString());
         const QString folder = dir_.filePath(QStringLiteral("отчёты"));
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(WidgetTest::AnsweringFileDialog(
-            [] { SessionCommands::SaveReport(); },
-            [&](QFileDialog* d) {
-                WidgetTest::ChooseFile(d, "Страница HTML",
-                                       QDir(folder).filePath(QStringLiteral("итог")));
-            }));
+        QVERIFY(WidgetTest::AnsweringFileDialog([] { SessionCommands::SaveReport(); },
+                                                [&](QFileDialog* d) {
+                                                    WidgetTest::Choose(d, "Страница HTML",
+                                                                       QDir(folder).filePath(
+                                                                           QStringLiteral("итог")));
+                                                }));
         QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("итог.html"))));
         const QSettings nextRun(QSettings::NativeFormat, QSettings::UserScope,
                                 QStringLiteral("Veltrano"), QStringLiteral("Veltrano"));
@@ -712,13 +715,13 @@ private slots:
         const QString data = dir_.filePath(QStringLiteral("через меню"));
         QVERIFY(WidgetTest::AnsweringFileDialog(
             [&] { actions.SaveData->trigger(); },
-            [&](QFileDialog* d) { WidgetTest::ChooseFile(d, "Данные", data); }));
+            [&](QFileDialog* d) { WidgetTest::Choose(d, "Данные", data); }));
         QCOMPARE(Document::DataFile::Load(data + QStringLiteral(".veltrano")), SampleEntries());
 
         const QString report = dir_.filePath(QStringLiteral("отчёт через меню"));
         QVERIFY(WidgetTest::AnsweringFileDialog(
             [&] { actions.SaveReport->trigger(); },
-            [&](QFileDialog* d) { WidgetTest::ChooseFile(d, "Документ PDF", report); }));
+            [&](QFileDialog* d) { WidgetTest::Choose(d, "Документ PDF", report); }));
         QFile pdf(report + QStringLiteral(".pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
@@ -727,7 +730,7 @@ private slots:
         QVERIFY(WidgetTest::AnsweringFileDialog(
             [&] { actions.OpenData->trigger(); },
             [&](QFileDialog* d) {
-                WidgetTest::ChooseFile(d, "Данные", data + QStringLiteral(".veltrano"));
+                WidgetTest::Choose(d, "Данные", data + QStringLiteral(".veltrano"));
             }));
         QCOMPARE(WidgetTest::Text(Form3->Edit10), QStringLiteral("1692,3076923076926"));
         QCOMPARE(WidgetTest::Caption(Form2->Label26), QStringLiteral("30"));

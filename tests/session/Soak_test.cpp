@@ -50,6 +50,9 @@
 
 namespace {
 
+using WidgetTest::AnsweringFileDialog;
+using WidgetTest::Choose;
+
 // A run may be longer than the five minutes Qt Test allows one function.
 const bool LongRunAllowed = [] {
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
@@ -196,7 +199,7 @@ private:
             QFile::remove(data);
             QVERIFY(WidgetTest::AnsweringFileDialog(
                 [&] { actions.SaveDataAs->trigger(); },
-                [&](QFileDialog* d) { WidgetTest::ChooseFile(d, "Данные", data); }));
+                [&](QFileDialog* d) { WidgetTest::Choose(d, "Данные", data); }));
         } else {
             SessionCommands::SetCurrentFile(data);
             actions.SaveData->trigger();
@@ -211,7 +214,7 @@ private:
         } else {
             QVERIFY(WidgetTest::AnsweringFileDialog(
                 [&] { actions.OpenData->trigger(); },
-                [&](QFileDialog* d) { WidgetTest::ChooseFile(d, "Данные", data); }));
+                [&](QFileDialog* d) { WidgetTest::Choose(d, "Данные", data); }));
         }
         QCOMPARE(WidgetTest::Text(Form2->Edit1), days);
         QVERIFY(
@@ -223,11 +226,9 @@ private:
         const QString report =
             dir_.filePath(QStringLiteral("отчёт.%1").arg(QLatin1String(format[1])));
         QFile::remove(report);
-        QVERIFY(WidgetTest::AnsweringFileDialog([&] { actions.SaveReport->trigger(); },
-                                                [&](QFileDialog* d) {
-                                                    WidgetTest::ChooseFile(
-                                                        d, QString::fromUtf8(format[0]), report);
-                                                }));
+        QVERIFY(WidgetTest::AnsweringFileDialog(
+            [&] { actions.SaveReport->trigger(); },
+            [&](QFileDialog* d) { WidgetTest::Choose(d, QString::fromUtf8(format[0]), report); }));
         QVERIFY(QFileInfo(report).size() > 1000);
     }
 

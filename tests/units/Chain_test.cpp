@@ -11,6 +11,7 @@
 
 #include "numbers/Numbers.h"
 #include "support/ProgramWindows.h"
+#include "support/SectionWidgets.h"
 #include "support/WidgetTest.h"
 
 #include "Exact.h"
@@ -22,7 +23,6 @@
 #include <vector>
 
 using WidgetTest::Caption;
-using WidgetTest::Captions;
 using WidgetTest::Click;
 using WidgetTest::Retype;
 
@@ -44,8 +44,7 @@ void TypeIntoFields(const std::vector<Toolkit::TEdit*>& fields, const QStringLis
 // Section 1: ten and twenty days, nothing for the other works: 30 days in all.
 void CalculateLaborIntensity()
 {
-    TypeIntoFields({Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
-                    Form2->Edit6, Form2->Edit7, Form2->Edit8, Form2->Edit9},
+    TypeIntoFields(WidgetTest::EntryFields(Form2, LaborSection(), Sections::EntryKind::Integer),
                    {"10", "20", "0", "0", "0", "0", "0", "0", "0"});
     Click(Form2->Button1);
 }
@@ -55,22 +54,20 @@ void CalculateLaborIntensity()
 // 230.76...); the twenty-day work earns nothing.
 void CalculateBaseSalary()
 {
-    TypeIntoFields({Form3->Edit10, Form3->Edit11, Form3->Edit12, Form3->Edit13, Form3->Edit14,
-                    Form3->Edit15, Form3->Edit16, Form3->Edit17, Form3->Edit18},
+    TypeIntoFields(WidgetTest::EntryFields(Form3, SalarySection(), Sections::EntryKind::Real),
                    {"1692,3076923076926", "0", "0", "0", "0", "0", "0", "0", "0"});
     Click(Form3->Button1);
 }
 
 QStringList CostCaptions()
 {
-    return Captions({Form4->Label32, Form4->Label33, Form4->Label34, Form4->Label35, Form4->Label36,
-                     Form4->Label37, Form4->Label38});
+    return WidgetTest::ResultCaptions(Form4, CostSection());
 }
 
+// The six rows, the total, then the savings.
 QStringList OldCostCaptions()
 {
-    return Captions({Form5->Label32, Form5->Label33, Form5->Label34, Form5->Label35, Form5->Label36,
-                     Form5->Label37, Form5->Label38, Form5->Label5});
+    return WidgetTest::ResultCaptions(Form5, OldCostSection());
 }
 
 }  // namespace

@@ -30,6 +30,14 @@ TEST_F(CostFormulasTest, SharesAreExtendedConstants)
     EXPECT_EQ(ExtraSalaryOf(3), 0.6);
     EXPECT_EQ(SocialInsuranceOf(11, 0), 2.86);
     EXPECT_EQ(OverheadOf(3), 3.3);
+    // With doubles 0.93600000000000005.
+    EXPECT_EQ(SocialInsuranceOf(3, ExtraSalaryOf(3)), 0.93599999999999994);
+    // The old software's rows from a doubled base salary of 6; with the
+    // constants as doubles 1.2000000000000002, 1.8720000000000001 and
+    // 6.6000000000000005.
+    EXPECT_EQ(ExtraSalaryOf(6), 1.2);
+    EXPECT_EQ(SocialInsuranceOf(6, ExtraSalaryOf(6)), 1.8719999999999999);
+    EXPECT_EQ(OverheadOf(6), 6.5999999999999996);
 }
 
 TEST_F(CostFormulasTest, MachineHoursWrapAround)

@@ -5,6 +5,7 @@
 // drawn pixel for pixel alike. Until then it has no control and its members
 // are null.
 #include "support/WidgetTest.h"
+#include "units/Project.h"
 #include "units/Unit2.h"
 #include "units/Unit3.h"
 #include "units/Unit4.h"
@@ -66,6 +67,7 @@ class FirstUseTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { Project::Current().Reset(); }
     void cleanup() { Toolkit::Application->SetControlsBuiltOnFirstUse(false); }
 
     void section1() { Compare<TForm2>(&TForm2::Button1); }
@@ -87,8 +89,6 @@ private slots:
         QVERIFY(form.HasControls());
         QCOMPARE(WidgetTest::Caption(form.Label2), QStringLiteral("4"));
         form.hide();
-        CostData = {};
-        OldCostData = {};
     }
 
     // The main window is the one shown at start: it is always built at once.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "numbers/Numbers.h"
+#include "support/FloatEnvironmentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,7 @@
 #include <initializer_list>
 #include <string>
 
-class FormulasTest : public testing::Test {
-protected:
-    void SetUp() override { Numbers::ResetFloatEnvironment(); }
-    void TearDown() override { Numbers::ResetFloatEnvironment(); }
-};
+using FormulasTest = FloatEnvironmentTest;
 
 inline const std::string NoFault = "no fault";
 

@@ -30,6 +30,8 @@ TEST_F(OldCostFormulasTest, PowerCostFromTheMachineHoursAtAFixedPrice)
     // 1.96 is the nearest extended value: with the double 1.96 this would end
     // one bit lower.
     EXPECT_EQ(OldPowerCostOf(7), 21.952);
+    // With the double 0.2 this would end in 9.4080000000000013.
+    EXPECT_EQ(OldPowerCostOf(3), 9.4079999999999995);
     // 8 * 2^28 wraps to -2^31 hours.
     EXPECT_EQ(OldPowerCostOf(1 << 28), OldPowerCostOf(-(1 << 28)));
     EXPECT_LT(OldPowerCostOf(1 << 28), 0);

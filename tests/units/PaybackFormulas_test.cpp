@@ -20,6 +20,8 @@ TEST_F(PaybackFormulasTest, ThePeriodIsOneDivision)
         {"a period of two and a half years", 1000, 400, "2.5"},
         {"fifteen significant digits", 1000, 3, "333.333333333333"},
         {"negative savings", 5316, -1000, "-5.316"},
+        {"negative savings of 400", 1000, -400, "-2.5"},
+        {"too small for a double: zero, no fault", 1e-300, 1e300, "0"},
         {"the worked example", 5316, 1502.08, "3.53909245845761"},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chooser, Form1, as the main window: its layout, the list's completion
 // and selected index, opening Section 1 modally, and the end of the program.
+#include "support/SectionWidgets.h"
 #include "support/WidgetTest.h"
 
+#include "units/Project.h"
 #include "units/Unit1.h"
 #include "units/Unit2.h"
 
@@ -53,7 +55,7 @@ private slots:
     void init()
     {
         ClearChooser();
-        LaborData = {};
+        Project::Current().Reset();
     }
 
     void chooserLayout()
@@ -179,14 +181,13 @@ private slots:
         QVERIFY(WidgetTest::WhileModal(
             Form2, [] { WidgetTest::Click(Form1->Button1); },
             [&] {
-                QList<QLineEdit*> fields = {Form2->Edit1, Form2->Edit2, Form2->Edit3,
-                                            Form2->Edit4, Form2->Edit5, Form2->Edit6,
-                                            Form2->Edit7, Form2->Edit8, Form2->Edit9};
-                for (int i = 0; i < fields.size(); ++i) WidgetTest::Retype(fields[i], entries[i]);
+                const std::vector<Toolkit::TEdit*> fields =
+                    WidgetTest::EntryFields(Form2, LaborSection(), Sections::EntryKind::Integer);
+                for (std::size_t i = 0; i < fields.size(); ++i)
+                    WidgetTest::Retype(fields[i], entries[static_cast<qsizetype>(i)]);
                 WidgetTest::Click(Form2->Button1);
                 QCOMPARE(WidgetTest::Caption(Form2->Label37), QStringLiteral("66"));
             }));
-        const TLaborData computed = LaborData;
         LaborData.WorkDaysTotal = 12345;  // opening must not calculate
         QVERIFY(WidgetTest::WhileModal(
             Form2, [] { WidgetTest::Click(Form1->Button1); },
@@ -198,12 +199,6 @@ private slots:
                 QCOMPARE(WidgetTest::Caption(Form2->Label37), QStringLiteral("66"));
             }));
         QCOMPARE(LaborData.WorkDaysTotal, 12345);
-        LaborData = computed;
-        for (QLineEdit* field :
-             {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5, Form2->Edit6,
-              Form2->Edit7, Form2->Edit8, Form2->Edit9}) {
-            field->clear();
-        }
     }
 
     // An error inside the open section: the box under the application title,

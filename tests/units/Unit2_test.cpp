@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Section 1, Form2: its layout and panel, the calculation of the labor
 // intensities, a rejected field's partial effects, and the window's keys.
+#include "support/SectionWidgets.h"
 #include "support/WidgetTest.h"
 
 #include "units/Project.h"
@@ -12,7 +13,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 
 Q_DECLARE_METATYPE(TLaborData)
 
@@ -22,25 +22,21 @@ namespace {
 const QString PlaceholderText =
     QString::fromUtf8(Placeholder.data(), static_cast<qsizetype>(Placeholder.size()));
 
-std::array<Toolkit::TEdit*, 9> Fields()
+std::vector<Toolkit::TEdit*> Fields()
 {
-    return {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
-            Form2->Edit6, Form2->Edit7, Form2->Edit8, Form2->Edit9};
+    return WidgetTest::EntryFields(Form2, LaborSection(), Sections::EntryKind::Integer);
 }
 
-// The Tpi labels of rows 1 to 9, then the two totals.
+// The total duration, the labor intensities of rows 1 to 9, their total.
 QStringList ResultCaptions()
 {
-    return WidgetTest::Captions({Form2->Label28, Form2->Label29, Form2->Label30, Form2->Label31,
-                                 Form2->Label32, Form2->Label33, Form2->Label34, Form2->Label35,
-                                 Form2->Label36, Form2->Label26, Form2->Label37});
+    return WidgetTest::ResultCaptions(Form2, LaborSection());
 }
 
+// The engineers of rows 1 to 9 and their total, the table's fourth column.
 QStringList RiCaptions()
 {
-    return WidgetTest::Captions({Form2->Label38, Form2->Label39, Form2->Label40, Form2->Label41,
-                                 Form2->Label42, Form2->Label43, Form2->Label44, Form2->Label45,
-                                 Form2->Label46, Form2->Label27});
+    return WidgetTest::ColumnCaptions(Form2, LaborSection(), 3);
 }
 
 QStringList FieldTexts()
@@ -76,9 +72,9 @@ TLaborData Record(std::array<std::int32_t, 9> days, std::int32_t total, std::int
 
 QStringList Shown(std::array<std::int32_t, 9> days, std::int32_t total)
 {
-    QStringList captions;
+    QStringList captions = {QString::number(total)};
     for (std::int32_t d : days) captions.append(QString::number(d));
-    captions << QString::number(total) << QString::number(total);
+    captions << QString::number(total);
     return captions;
 }
 
@@ -192,6 +188,7 @@ private slots:
         QVERIFY(Form2->RichEdit1->isReadOnly());
     }
 
+    // One case through the window; the calculation's table has the others.
     void calculation_data()
     {
         QTest::addColumn<QStringList>("entries");
@@ -201,30 +198,8 @@ private slots:
         const Days worked = {5, 10, 7, 3, 8, 20, 6, 4, 3};
         QTest::newRow("worked example")
             << WorkedExample << Record(worked, 66, 66) << Shown(worked, 66);
-        const Days zeroAndNegative = {-2, 0, 0, 0, 0, 0, 0, 0, 0};
-        QTest::newRow("zero and negative")
-            << QStringList({"-2", "0", "0", "0", "0", "0", "0", "0", "0"})
-            << Record(zeroAndNegative, -2, -2) << Shown(zeroAndNegative, -2);
-        const Days mixed = {-2, 0, 7, 3, 8, 20, 6, 4, 3};
-        QTest::newRow("a negative among positives")
-            << QStringList({"-2", "0", "7", "3", "8", "20", "6", "4", "3"}) << Record(mixed, 49, 49)
-            << Shown(mixed, 49);
-        // The sums wrap around modulo 2^32 into the signed range.
-        const std::int32_t max = std::numeric_limits<std::int32_t>::max();
-        const std::int32_t min = std::numeric_limits<std::int32_t>::min();
-        const Days overflowing = {max, 1, 0, 0, 0, 0, 0, 0, 0};
-        QTest::newRow("sum above the range")
-            << QStringList({"2147483647", "1", "0", "0", "0", "0", "0", "0", "0"})
-            << Record(overflowing, min, min) << Shown(overflowing, min);
-        const Days underflowing = {min, -1, 0, 0, 0, 0, 0, 0, 0};
-        QTest::newRow("sum below the range")
-            << QStringList({"-2147483648", "-1", "0", "0", "0", "0", "0", "0", "0"})
-            << Record(underflowing, max, max) << Shown(underflowing, max);
-        const Days allMax = {max, max, max, max, max, max, max, max, max};
-        QTest::newRow("nine maxima")
-            << QStringList(9, "2147483647") << Record(allMax, 2147483639, 2147483639)
-            << Shown(allMax, 2147483639);
     }
+
     void calculation()
     {
         QFETCH(QStringList, entries);
@@ -300,10 +275,11 @@ private slots:
 
     void tabOrderFollowsTheRows()
     {
-        Form2->Edit1->setFocus();
-        const QList<QWidget*> order = {Form2->Edit2,   Form2->Edit3,     Form2->Edit4, Form2->Edit5,
-                                       Form2->Edit6,   Form2->Edit7,     Form2->Edit8, Form2->Edit9,
-                                       Form2->Button1, Form2->RichEdit1, Form2->Edit1};
+        // The fields row by row, the button, the panel, and round again.
+        const std::vector<Toolkit::TEdit*> fields = Fields();
+        QList<QWidget*> order(fields.begin() + 1, fields.end());
+        order << Form2->Button1 << Form2->RichEdit1 << fields.front();
+        fields.front()->setFocus();
         for (QWidget* next : order) {
             WidgetTest::PressKey(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

@@ -8,6 +8,7 @@
 #include "units/UnitCommon.h"
 
 #include "numbers/Numbers.h"
+#include "support/SectionWidgets.h"
 #include "support/WidgetTest.h"
 
 #include <QObject>
@@ -55,45 +56,36 @@ class TestUnit3 : public QObject {
 
     TForm3* form = nullptr;
 
-    std::array<Toolkit::TEdit*, WorkCount> SalaryFields() const
+    std::vector<Toolkit::TEdit*> CategoryFields() const
     {
-        return {form->Edit10, form->Edit11, form->Edit12, form->Edit13, form->Edit14,
-                form->Edit15, form->Edit16, form->Edit17, form->Edit18};
+        return WidgetTest::EntryFields(form, SalarySection(), Sections::EntryKind::Text);
     }
 
-    // Label31, then the daily rate, labor intensity, time-based pay, bonus and
-    // base salary columns, each as rows 1..9 and its total: the order in which
-    // the calculation writes them.
+    std::vector<Toolkit::TEdit*> SalaryFields() const
+    {
+        return WidgetTest::EntryFields(form, SalarySection(), Sections::EntryKind::Real);
+    }
+
+    // The monthly total, then the daily rate, labor intensity, time-based pay,
+    // bonus and base salary columns, each as rows 1..9 and its total: the
+    // order in which the calculation writes them.
     std::vector<Toolkit::TLabel*> ResultLabels() const
     {
-        return {form->Label31, form->Label32, form->Label33, form->Label34, form->Label35,
-                form->Label36, form->Label37, form->Label38, form->Label39, form->Label40,
-                form->Label41, form->Label42, form->Label43, form->Label44, form->Label45,
-                form->Label46, form->Label47, form->Label48, form->Label49, form->Label50,
-                form->Label51, form->Label52, form->Label53, form->Label54, form->Label55,
-                form->Label56, form->Label57, form->Label58, form->Label59, form->Label60,
-                form->Label61, form->Label62, form->Label63, form->Label64, form->Label65,
-                form->Label66, form->Label67, form->Label68, form->Label69, form->Label70,
-                form->Label71, form->Label72, form->Label73, form->Label74, form->Label75,
-                form->Label76, form->Label77, form->Label78, form->Label79, form->Label80,
-                form->Label81};
+        return WidgetTest::ResultLabels(form, SalarySection());
     }
 
-    QStringList ResultCaptions() const
-    {
-        QStringList captions;
-        for (const Toolkit::TLabel* label : ResultLabels()) captions.append(Caption(label));
-        return captions;
-    }
+    QStringList ResultCaptions() const { return WidgetTest::ResultCaptions(form, SalarySection()); }
 
-    // A row's five result captions: daily rate, labor intensity, time-based
-    // pay, bonus, base salary (row 10 is the totals row).
+    // A row's five result captions, the table's last five columns: daily
+    // rate, labor intensity, time-based pay, bonus, base salary (row 10 is the
+    // totals row).
     QStringList RowCaptions(int row) const
     {
-        const std::vector<Toolkit::TLabel*> labels = ResultLabels();
+        const auto& cells =
+            SalarySection().Description().Tables.front().Rows[static_cast<std::size_t>(row - 1)];
         QStringList captions;
-        for (int column = 0; column < 5; ++column)
-            captions.append(Caption(labels[static_cast<std::size_t>(1 + column * 10 + row - 1)]));
+        for (auto cell = cells.end() - 5; cell != cells.end(); ++cell)
+            captions.append(Caption(form->*std::get<Sections::TSection<TForm3>::Label>(*cell)));
         return captions;
     }
 
@@ -240,16 +232,15 @@ private slots:
 
     void tabOrder()
     {
-        std::vector<QWidget*> expected{form->Edit1, form->Edit2, form->Edit3,
-                                       form->Edit4, form->Edit5, form->Edit6,
-                                       form->Edit7, form->Edit8, form->Edit9};
-        const auto salaryFields = SalaryFields();
-        expected.insert(expected.end(), salaryFields.begin(), salaryFields.end());
+        // The categories, then the salaries, row by row.
+        std::vector<QWidget*> expected;
+        for (const auto& fields : {CategoryFields(), SalaryFields()})
+            expected.insert(expected.end(), fields.begin(), fields.end());
         expected.push_back(form->Button1);
         expected.push_back(form->RichEdit1);
 
-        form->Edit1->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+        expected.front()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), expected.front());
         for (std::size_t i = 1; i < expected.size(); ++i) {
             WidgetTest::PressKey(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected[i]);
@@ -310,49 +301,6 @@ private slots:
         QCOMPARE(Exact(SalaryData.BaseSalary[7]), Exact(0.0));
     }
 
-    void dailyRateShownRoundedToEven_data()
-    {
-        QTest::addColumn<QString>("salary");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("1100 gives 50") << "1100"
-                                       << "50";
-        QTest::newRow("1000 gives 45.45") << "1000"
-                                          << "45";
-        QTest::newRow("55 gives 2.5") << "55"
-                                      << "2";
-        QTest::newRow("77 gives 3.5") << "77"
-                                      << "4";
-        QTest::newRow("-55 gives -2.5") << "-55"
-                                        << "-2";
-        QTest::newRow("11 gives 0.5") << "11"
-                                      << "0";
-        QTest::newRow("33 gives 1.5") << "33"
-                                      << "2";
-        QTest::newRow("-0 gives 0") << "-0"
-                                    << "0";
-    }
-
-    void dailyRateShownRoundedToEven()
-    {
-        QFETCH(QString, salary);
-        QFETCH(QString, shown);
-        TypeSalaries({"0", "0", "0", "0", "0", "0", "0", "0", "0"});
-        WidgetTest::Retype(form->Edit12, salary);
-        Calculate();
-        QCOMPARE(Caption(form->Label34), shown);
-        QCOMPARE(Caption(form->Label41), shown);
-    }
-
-    // A total is the sum of the stored rows, not of the shown ones.
-    void totalOfTiesIsNotTheSumOfShownRows()
-    {
-        TypeSalaries({"55", "55", "0", "0", "0", "0", "0", "0", "0"});
-        Calculate();
-        QCOMPARE(WidgetTest::Captions({form->Label32, form->Label33, form->Label41}),
-                 QStringList({"2", "2", "5"}));
-        QCOMPARE(Exact(SalaryData.DailyRateTotal), Exact(5.0));
-    }
-
     void monthlySalaryTotalShownWithTheSeparator_data()
     {
         QTest::addColumn<char32_t>("separator");
@@ -393,17 +341,6 @@ private slots:
         QCOMPARE(Caption(form->Label31), QStringLiteral("1,0000000000002E16"));
     }
 
-    // The daily-rate total adds the nine stored rates; the monthly total
-    // divided by 22 would end in ...2fp+14.
-    void dailyRateTotalAddsTheStoredRates()
-    {
-        TypeSalaries({"78908", "67852", "44208", "14188", "67978,5", "68737", "16060", "11558,5",
-                      "80221,5"});
-        Calculate();
-        QCOMPARE(Exact(SalaryData.DailyRateTotal), Exact(0x1.3f65ba2e8ba2ep+14));
-        QCOMPARE(Caption(form->Label41), QStringLiteral("20441"));
-    }
-
     void withoutSection1EveryLaborValueIsZero()
     {
         TypeSalaries({"1100", "2200", "0", "0", "0", "0", "0", "0", "0"});
@@ -428,9 +365,7 @@ private slots:
         const QStringList first = ResultCaptions();
         const TSalaryData stored = SalaryData;
 
-        const std::vector<Toolkit::TEdit*> categories{form->Edit1, form->Edit2, form->Edit3,
-                                                      form->Edit4, form->Edit5, form->Edit6,
-                                                      form->Edit7, form->Edit8, form->Edit9};
+        const std::vector<Toolkit::TEdit*> categories = CategoryFields();
         const char* texts[] = {"abc", "", "1E400", "<b>x</b>", " ", "-", "Ведущий", "0", ",,"};
         for (std::size_t i = 0; i < categories.size(); ++i)
             RetypeChecked(categories[i], QString::fromUtf8(texts[i]));
@@ -440,77 +375,69 @@ private slots:
         QVERIFY(SalaryData == stored);
     }
 
-    void rejectedFieldKeepsTheRest_data()
+    // A field that is no double, or a monthly salary or their total beyond
+    // the double range, faults where it is stored: the salaries before it are
+    // stored, it and everything after it keep their previous contents, and no
+    // label changes. Once a rejected field is corrected the press runs to its
+    // end.
+    void aFaultAtAStoreKeepsTheRest_data()
     {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("a word in the fourth") << 4 << "abc";
-        QTest::newRow("the first emptied") << 1 << "";
-        QTest::newRow("a full stop for the comma in the sixth") << 6 << "1.5";
-        QTest::newRow("the last beyond the extended range") << 9 << "1E5000";
+        QTest::addColumn<QStringList>("salaries");
+        QTest::addColumn<QList<double>>("stored");  // the salaries stored before the fault
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("rejectedRow");  // 0 when no single field is to blame
+
+        const QStringList typed = {"1100", "3300", "4400", "5500", "6600",
+                                   "7700", "8800", "9900", "1,5"};
+        const QList<double> values = {1100, 3300, 4400, 5500, 6600, 7700, 8800, 9900, 1.5};
+        const auto rejecting =
+            [&](const char* name, int row, const QString& text) {
+                QStringList salaries = typed;
+                salaries[row - 1] = text;
+                QTest::newRow(name)
+                    << salaries << values.first(row - 1)
+                    << QStringLiteral("'%1' is not a valid floating point value.").arg(text) << row;
+            };
+        rejecting("a word in the fourth", 4, QStringLiteral("abc"));
+        rejecting("the first emptied", 1, QString());
+        rejecting("a full stop for the comma in the sixth", 6, QStringLiteral("1.5"));
+        rejecting("the last beyond the extended range", 9, QStringLiteral("1E5000"));
+
+        const QString overflow = QStringLiteral("Floating point overflow.");
+        QTest::newRow("the fifth salary beyond the double range")
+            << QStringList{"1", "2", "3", "4", "1E400", "0", "7", "8", "9"}
+            << QList<double>{1, 2, 3, 4} << overflow << 0;
+        QTest::newRow("the total of the salaries beyond the double range")
+            << QStringList{"1", "2", "3", "4", "1,7E308", "1,7E308", "7", "8", "9"}
+            << QList<double>{1, 2, 3, 4, 1.7e308, 1.7e308, 7, 8, 9} << overflow << 0;
     }
 
-    void rejectedFieldKeepsTheRest()
+    void aFaultAtAStoreKeepsTheRest()
     {
-        QFETCH(int, row);
-        QFETCH(QString, text);
+        QFETCH(QStringList, salaries);
+        QFETCH(QList<double>, stored);
+        QFETCH(QString, message);
+        QFETCH(int, rejectedRow);
         CalculateBaseline();
         const QStringList before = ResultCaptions();
         TSalaryData expected = SalaryData;
+        for (int row = 1; row <= stored.size(); ++row)
+            expected.MonthlySalary[row] = stored[row - 1];
 
-        TypeSalaries({"1100", "3300", "4400", "5500", "6600", "7700", "8800", "9900", "1,5"});
-        WidgetTest::Retype(SalaryFields()[static_cast<std::size_t>(row - 1)], text);
-        const double typed[] = {1100, 3300, 4400, 5500, 6600, 7700, 8800, 9900, 1.5};
-        for (int earlier = 1; earlier < row; ++earlier)
-            expected.MonthlySalary[earlier] = typed[earlier - 1];
-
+        const auto fields = SalaryFields();
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            WidgetTest::Retype(fields[i], salaries[static_cast<qsizetype>(i)]);
         const ErrorBox box = CalculateExpectingError();
         QCOMPARE(box.count, 1);
-        QCOMPARE(box.text, QStringLiteral("'%1' is not a valid floating point value.").arg(text));
+        QCOMPARE(box.text, message);
         QVERIFY(SalaryData == expected);
         QCOMPARE(ResultCaptions(), before);
 
-        // The window stays usable: once the field is corrected everything is recomputed.
-        WidgetTest::Retype(SalaryFields()[static_cast<std::size_t>(row - 1)], QStringLiteral("0"));
+        if (rejectedRow == 0) return;
+        WidgetTest::Retype(fields[static_cast<std::size_t>(rejectedRow - 1)], QStringLiteral("0"));
         Calculate();
-        QCOMPARE(Exact(SalaryData.MonthlySalary[row]), Exact(0.0));
+        QCOMPARE(Exact(SalaryData.MonthlySalary[rejectedRow]), Exact(0.0));
         QVERIFY(ResultCaptions() != before);
-    }
-
-    // A monthly salary or its total beyond the double range faults where it is
-    // stored; that value and everything after it keep their previous contents.
-    void overflowAtAStore_data()
-    {
-        QTest::addColumn<int>("salariesStored");
-        QTest::addColumn<QString>("fifth");
-        QTest::addColumn<QString>("sixth");
-        QTest::newRow("the fifth salary") << 4 << "1E400"
-                                          << "0";
-        QTest::newRow("the total of the salaries") << 9 << "1,7E308"
-                                                   << "1,7E308";
-    }
-
-    void overflowAtAStore()
-    {
-        QFETCH(int, salariesStored);
-        QFETCH(QString, fifth);
-        QFETCH(QString, sixth);
-        CalculateBaseline();
-        const QStringList before = ResultCaptions();
-        TSalaryData expected = SalaryData;
-
-        TypeSalaries({"1", "2", "3", "4", "0", "0", "7", "8", "9"});
-        WidgetTest::Retype(form->Edit14, fifth);
-        WidgetTest::Retype(form->Edit15, sixth);
-        const double typed[] = {1, 2, 3, 4, 1.7e308, 1.7e308, 7, 8, 9};
-        for (int row = 1; row <= salariesStored; ++row)
-            expected.MonthlySalary[row] = typed[row - 1];
-
-        const ErrorBox box = CalculateExpectingError();
-        QCOMPARE(box.count, 1);
-        QCOMPARE(box.text, QStringLiteral("Floating point overflow."));
-        QVERIFY(SalaryData == expected);
-        QCOMPARE(ResultCaptions(), before);
     }
 
     // A value to be shown rounded beyond the 64-bit integer range faults when

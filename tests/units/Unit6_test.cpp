@@ -77,66 +77,30 @@ private slots:
         QCOMPARE(Exact(PaybackData.PaybackPeriod), Exact(0.0));
     }
 
-    void showsThePeriodUnrounded_data()
-    {
-        QTest::addColumn<double>("costTotal");
-        QTest::addColumn<double>("savings");
-        QTest::addColumn<double>("period");
-        QTest::addColumn<QString>("shown");
-
-        QTest::newRow("2.5 years") << 1000.0 << 400.0 << 2.5 << QStringLiteral("2,5");
-        QTest::newRow("fifteen significant digits")
-            << 1000.0 << 3.0 << 1000.0 / 3.0 << QStringLiteral("333,333333333333");
-        QTest::newRow("negative savings") << 1000.0 << -400.0 << -2.5 << QStringLiteral("-2,5");
-        QTest::newRow("worked example")
-            << 5316.0 << 1502.08 << 5316.0 / 1502.08 << QStringLiteral("3,53909245845761");
-        QTest::newRow("too small for a double: zero, no fault")
-            << 1e-300 << 1e300 << 0.0 << QStringLiteral("0");
-    }
-
+    // The period unrounded, with the separator; the formula's table has the
+    // other cases.
     void showsThePeriodUnrounded()
     {
-        QFETCH(double, costTotal);
-        QFETCH(double, savings);
-        QFETCH(double, period);
-        QFETCH(QString, shown);
-
-        SetUpstream(costTotal, savings);
-        QCOMPARE(OpenAndReadPeriod(), shown);
-        QCOMPARE(Exact(PaybackData.PaybackPeriod), Exact(period));
+        SetUpstream(5316, 1502.08);
+        QCOMPARE(OpenAndReadPeriod(), QStringLiteral("3,53909245845761"));
+        QCOMPARE(Exact(PaybackData.PaybackPeriod), Exact(5316.0 / 1502.08));
     }
 
-    void faultsKeepTheEarlierPeriod_data()
+    // A fault is reported before the window appears, which then shows the
+    // period as it was; the next opening tries again. The formula's table
+    // has every fault.
+    void aFaultKeepsTheEarlierPeriod()
     {
-        QTest::addColumn<double>("costTotal");
-        QTest::addColumn<double>("savings");
-        QTest::addColumn<QString>("message");
-
-        QTest::newRow("no savings yet")
-            << 2500.0 << 0.0 << QStringLiteral("Floating point division by zero.");
-        QTest::newRow("neither section calculated")
-            << 0.0 << 0.0 << QStringLiteral("Invalid floating point operation.");
-        QTest::newRow("quotient beyond the double range")
-            << 1e308 << 1e-10 << QStringLiteral("Floating point overflow.");
-    }
-
-    void faultsKeepTheEarlierPeriod()
-    {
-        QFETCH(double, costTotal);
-        QFETCH(double, savings);
-        QFETCH(QString, message);
-
         SetUpstream(1000, 400);
         QCOMPARE(OpenAndReadPeriod(), QStringLiteral("2,5"));
 
-        SetUpstream(costTotal, savings);
+        SetUpstream(2500, 0);
         const FaultyOpening opening = OpenExpectingAFault();
-        QCOMPARE(opening.message, message);
+        QCOMPARE(opening.message, QStringLiteral("Floating point division by zero."));
         QVERIFY(opening.hiddenWhileReported);
         QCOMPARE(opening.shown, QStringLiteral("2,5"));
         QCOMPARE(Exact(PaybackData.PaybackPeriod), Exact(2.5));
 
-        // The next opening tries again.
         SetUpstream(1000, 3);
         QCOMPARE(OpenAndReadPeriod(), QStringLiteral("333,333333333333"));
     }
