@@ -6,8 +6,11 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QWidget>
+
+#include <malloc.h>
 
 namespace Toolkit::QtWorkarounds {
 
@@ -45,6 +48,38 @@ void DropPendingPolishRequests()
 bool IsPolished(const QWidget& widget)
 {
     return widget.testAttribute(Qt::WA_WState_Polished);
+}
+
+// Qt keeps whether a widget has its native window in WA_WState_Created, an
+// attribute it marks as its own internal state (Qt 6.4.2); asking winId()
+// instead would create the window.
+bool HasNativeWindow(const QWidget& widget)
+{
+    return widget.testAttribute(Qt::WA_WState_Created);
+}
+
+// QLineEdit's standard context menu names its entries by its own translated
+// captions and gives them no object names (Qt 6.4.2); a shortcut follows a
+// caption after a tab.
+QList<QAction*> LineEditMenuEntries(const QMenu& menu, LineEditEntry entry)
+{
+    QString caption;
+    switch (entry) {
+    case LineEditEntry::Cut: caption = QLineEdit::tr("Cu&t"); break;
+    case LineEditEntry::Paste: caption = QLineEdit::tr("&Paste"); break;
+    case LineEditEntry::Delete: caption = QLineEdit::tr("Delete"); break;
+    }
+    QList<QAction*> entries;
+    for (QAction* item : menu.actions())
+        if (item->text().section(QLatin1Char('\t'), 0, 0) == caption) entries << item;
+    return entries;
+}
+
+// glibc's allocator keeps the memory of large freed blocks below its trim
+// threshold for the process; malloc_trim (a GNU extension) gives it back.
+void ReturnFreedMemory()
+{
+    malloc_trim(0);
 }
 
 }  // namespace Toolkit::QtWorkarounds

@@ -1,11 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The places where the toolkit leans on how Qt Widgets works inside rather
-// than on its documented interface. Each was checked with Qt 6.4.2, the
-// version Debian 12 ships; a newer Qt may need them looked at again.
+// The places where the program leans on how Qt works inside rather than on
+// its documented interface. Each was checked with Qt 6.4.2, the version
+// Debian 12 ships; a newer Qt may need them looked at again, and the test
+// named with each is the one that fails when Qt changes under it.
+//
+// Here, with the test that pins each:
+// - the message box's labels by object name: toolkit.ErrorBox, toolkit.Toolkit
+//   (errorBoxKeepsTheWholeMessageOnTheScreen);
+// - the combo box's private editingFinished connection: toolkit.Toolkit
+//   (comboHandEditingSelectsNothing, comboPasteSelectsNothing);
+// - the polish requests and the polished state: toolkit.Toolkit
+//   (labelsOfAWindowNeverShownAreSizedWhenShown), session.FirstUse;
+// - the native window's created state: toolkit.X11Window;
+// - the line edit's context-menu captions: toolkit.LongText
+//   (editsOfManyCharacters, by the menu), toolkit.Toolkit (fieldMenuIsRussian);
+// - giving the allocator's freed memory back (glibc's, not Qt's):
+//   toolkit.LongText (longTextsGiveTheirMemoryBack).
+//
+// Elsewhere in the toolkit, where the workaround is the whole of its class:
+// - FieldAccessible: Qt's text-attribute runs of a line edit, which Orca reads
+//   one character short, and its word and sentence at the end of the text,
+//   which never answer: accessibility.FieldReadAloud;
+// - Accessibility's focus told first: Qt tells a field's selection before its
+//   focus: accessibility.SectionReadAloud;
+// - OutcomeNotice: Qt 6.4 has no announcement, a notification that appears
+//   stands in: accessibility.OutcomeAnnounced;
+// - Platform::SetTransientHint: Qt's X11 plugin removes WM_TRANSIENT_FOR from
+//   a normal window as it shows it: toolkit.X11Window;
+// - ErrorBox: Qt's own decorations minimise a box on Wayland with no way back:
+//   toolkit.ErrorBox (aMinimisedBoxOpensAgain), session.WaylandWindows.
+//
+// Above the toolkit, kept beside the code they serve:
+// - Veltrano/CommandLine.cpp: the list of Qt's own options copied from
+//   QGuiApplication's, and the option read out of QCommandLineParser's English
+//   error texts: Veltrano.CommandLine (QtsOwnOptionsOpenTheWindows,
+//   ArgumentsItCannotTakeEndWithStatusTwoAndTheUsage);
+// - Veltrano/PlatformStartWatch.cpp: the xcb plugin's "qt.qpa.xcb" log
+//   category and the fatal message Qt ends a failed platform start with:
+//   Veltrano.PlatformStartWatch, Veltrano.PlatformStartWatchDeathTest,
+//   Veltrano.ProgramWithoutDisplay;
+// - session/MenuBarStyle.cpp: the menu bar's extension button asks the style
+//   for its icon, with no option, whenever the bar is laid out:
+//   session.MenuBarStyle;
+// - session/MainMenu.cpp: AA_DontUseNativeMenuBar is read as the bar is
+//   created, so it is set before: session.MenuAsksNoGlobalMenu.
 #pragma once
 
+#include <QList>
+
+class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QMessageBox;
 class QWidget;
 
@@ -27,5 +73,17 @@ void DropPendingPolishRequests();
 // Whether Qt has polished the widget yet (it does so when the widget is first
 // shown, or on the polish request it posted when it was created).
 bool IsPolished(const QWidget& widget);
+
+// Whether the widget has its native window yet, without creating it.
+bool HasNativeWindow(const QWidget& widget);
+
+// The entries of a line edit's standard context menu (createStandardContextMenu)
+// that cut, paste or delete, found by their captions; empty if Qt names them
+// otherwise.
+enum class LineEditEntry { Cut, Paste, Delete };
+QList<QAction*> LineEditMenuEntries(const QMenu& menu, LineEditEntry entry);
+
+// Gives the memory of freed large blocks back to the system.
+void ReturnFreedMemory();
 
 }  // namespace Toolkit::QtWorkarounds
