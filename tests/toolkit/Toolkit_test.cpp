@@ -329,6 +329,22 @@ private slots:
         QCOMPARE(byQt.Label1->width(), metrics.horizontalAdvance(caption));
     }
 
+    // Likewise the drop-down list's index set by Qt's setter is its ItemIndex,
+    // and the panel's text set by Qt's setter stays plain, tags and all.
+    void qtSettersOnAListAndAPanelKeepTheirRules()
+    {
+        TProbeForm fresh;
+        fresh.ComboBox1->setCurrentIndex(2);
+        QCOMPARE(fresh.ComboBox1->ItemIndex(), 2);
+        QCOMPARE(QString::fromStdString(fresh.ComboBox1->Text()), QStringLiteral("альфа-2"));
+        fresh.ComboBox1->setCurrentIndex(-1);
+        QCOMPARE(fresh.ComboBox1->ItemIndex(), -1);
+        QCOMPARE(fresh.ComboBox1->Text(), std::string());
+
+        fresh.RichEdit1->setText(QStringLiteral("<b>жирный</b>"));
+        QCOMPARE(QString::fromStdString(fresh.RichEdit1->Text()), QStringLiteral("<b>жирный</b>"));
+    }
+
     // The same caption in several fonts, one after the other on one label and
     // at once on two labels: each takes the width and height of its own font.
     void labelsMeasureInTheirOwnFont_data()
