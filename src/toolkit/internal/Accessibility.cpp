@@ -6,14 +6,13 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TRichEdit.h"
 #include "toolkit/internal/FieldAccessible.h"
+#include "toolkit/internal/QtWorkarounds.h"
 #include "toolkit/internal/TextConversion.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace Toolkit::Internal::Accessibility {
 
@@ -31,36 +30,6 @@ QAccessibleInterface* FieldFactory(const QString&, QObject* object)
     auto* field = qobject_cast<QLineEdit*>(object);
     if (field == nullptr || field->echoMode() != QLineEdit::Normal) return nullptr;
     return new FieldAccessible(field);
-}
-
-// The control the screen readers were last told has the focus.
-QPointer<QObject>& Announced()
-{
-    static QPointer<QObject> announced;
-    return announced;
-}
-
-QAccessible::UpdateHandler& PlatformHandler()
-{
-    static QAccessible::UpdateHandler handler = nullptr;
-    return handler;
-}
-
-// The field, or the control it belongs to (a drop-down list's text).
-bool IsOrHolds(const QObject* control, const QWidget* field)
-{
-    const auto* widget = qobject_cast<const QWidget*>(control);
-    return widget != nullptr && (widget == field || widget->isAncestorOf(field));
-}
-
-void TellFocusFirst(QAccessibleEvent* event)
-{
-    if (event->type() == QAccessible::Focus) Announced() = event->object();
-    if (IsAheadOfFocus(*event, Announced())) return;
-    // The platform's bridge tells the screen readers, as with no handler.
-    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(PlatformHandler());
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(self);
 }
 
 // Makes a label's caption selectable with the mouse once the pointer first
@@ -91,22 +60,10 @@ void Install()
     static const bool installed = [] {
         QAccessible::installFactory(FormFactory);
         QAccessible::installFactory(FieldFactory);
-        PlatformHandler() = QAccessible::installUpdateHandler(&TellFocusFirst);
+        QtWorkarounds::TellFocusBeforeSelection();
         return true;
     }();
     (void)installed;
-}
-
-bool IsAheadOfFocus(const QAccessibleEvent& event, const QObject* announced)
-{
-    if (event.type() != QAccessible::TextSelectionChanged) return false;
-    const auto* field = qobject_cast<const QLineEdit*>(event.object());
-    if (field == nullptr) return false;
-    const bool focused = IsOrHolds(QApplication::focusWidget(), field);
-    const bool told = IsOrHolds(announced, field);
-    // Selected as it takes the focus, or unselected as it loses it, before
-    // the focus was told.
-    return focused != told;
 }
 
 void Describe(QWidget* control, std::string_view name, std::string_view description)

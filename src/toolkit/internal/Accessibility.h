@@ -4,28 +4,15 @@
 
 #include <string_view>
 
-class QAccessibleEvent;
-class QObject;
 class QWidget;
 
 namespace Toolkit::Internal::Accessibility {
 
 // Installs, once: every window of the toolkit told as a frame, as any
 // application window (a bare QWidget reports itself as a filler); every
-// plain-text entry field told by FieldAccessible; and the focus told first
-// (below).
+// plain-text entry field told by FieldAccessible; and the focus told before
+// the selection changes it causes (QtWorkarounds).
 void Install();
-
-// Screen readers hear a field's name before its value. Qt selects a field's
-// text as Tab brings the focus to it, and unselects the one it leaves, before
-// it tells screen readers where the focus went; Orca 43 speaks those
-// selection changes as they come, so that the value ("25000,5 selected") and
-// "Text unselected" were heard before the field's name. The selection changes
-// a focus change causes are not told: a screen reader reads the selection
-// with the field it announces ("name, text, 25000,5 selected").
-//
-// Whether an event is one a focus change causes before it is told.
-bool IsAheadOfFocus(const QAccessibleEvent& event, const QObject* announced);
 
 // Gives a control the name and description its layout declares; a described
 // label shows a result, whose caption can be selected with the mouse and

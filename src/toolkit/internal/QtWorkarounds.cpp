@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/internal/QtWorkarounds.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,11 +10,46 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 #include <malloc.h>
 
 namespace Toolkit::QtWorkarounds {
+
+namespace {
+
+// The control the screen readers were last told has the focus.
+QPointer<QObject>& Announced()
+{
+    static QPointer<QObject> announced;
+    return announced;
+}
+
+QAccessible::UpdateHandler& PlatformHandler()
+{
+    static QAccessible::UpdateHandler handler = nullptr;
+    return handler;
+}
+
+// The field, or the control it belongs to (a drop-down list's text).
+bool IsOrHolds(const QObject* control, const QWidget* field)
+{
+    const auto* widget = qobject_cast<const QWidget*>(control);
+    return widget != nullptr && (widget == field || widget->isAncestorOf(field));
+}
+
+void TellFocusFirst(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus) Announced() = event->object();
+    if (IsAheadOfFocus(*event, Announced())) return;
+    // The platform's bridge tells the screen readers, as with no handler.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(PlatformHandler());
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
+}  // namespace
 
 // QMessageBox offers no access to the label of its text; Qt names it
 // "qt_msgbox_label" in its source (Qt 6.4.2).
@@ -80,6 +117,29 @@ QList<QAction*> LineEditMenuEntries(const QMenu& menu, LineEditEntry entry)
 void ReturnFreedMemory()
 {
     malloc_trim(0);
+}
+
+// Qt selects a field's text as it takes the focus, and unselects the one it
+// leaves, before it tells the focus (Qt 6.4.2).
+void TellFocusBeforeSelection()
+{
+    static const bool installed = [] {
+        PlatformHandler() = QAccessible::installUpdateHandler(&TellFocusFirst);
+        return true;
+    }();
+    (void)installed;
+}
+
+bool IsAheadOfFocus(const QAccessibleEvent& event, const QObject* announced)
+{
+    if (event.type() != QAccessible::TextSelectionChanged) return false;
+    const auto* field = qobject_cast<const QLineEdit*>(event.object());
+    if (field == nullptr) return false;
+    const bool focused = IsOrHolds(QApplication::focusWidget(), field);
+    const bool told = IsOrHolds(announced, field);
+    // Selected as it takes the focus, or unselected as it loses it, before
+    // the focus was told.
+    return focused != told;
 }
 
 }  // namespace Toolkit::QtWorkarounds

@@ -5,30 +5,31 @@
 // named with each is the one that fails when Qt changes under it.
 //
 // Here, with the test that pins each:
-// - the message box's labels by object name: toolkit.ErrorBox, toolkit.Toolkit
-//   (errorBoxKeepsTheWholeMessageOnTheScreen);
+// - the message box's labels by object name: toolkit.ErrorBox
+//   (unbrokenTextIsShownWhole, iconIsDrawnAtTheScreensPixelRatio);
 // - the combo box's private editingFinished connection: toolkit.Toolkit
 //   (comboHandEditingSelectsNothing, comboPasteSelectsNothing);
 // - the polish requests and the polished state: toolkit.Toolkit
-//   (labelsOfAWindowNeverShownAreSizedWhenShown), session.FirstUse;
+//   (labelsOfAWindowNeverShownAreSizedWhenShown), units.FirstUse;
 // - the native window's created state: toolkit.X11Window;
 // - the line edit's context-menu captions: toolkit.LongText
 //   (editsOfManyCharacters, by the menu), toolkit.Toolkit (fieldMenuIsRussian);
 // - giving the allocator's freed memory back (glibc's, not Qt's):
-//   toolkit.LongText (longTextsGiveTheirMemoryBack).
+//   toolkit.LongText (longTextsGiveTheirMemoryBack);
+// - Qt's order of a field's selection and focus events:
+//   accessibility.FieldReadAloud, accessibility.SectionReadAloud.
 //
 // Elsewhere in the toolkit, where the workaround is the whole of its class:
 // - FieldAccessible: Qt's text-attribute runs of a line edit, which Orca reads
 //   one character short, and its word and sentence at the end of the text,
 //   which never answer: accessibility.FieldReadAloud;
-// - Accessibility's focus told first: Qt tells a field's selection before its
-//   focus: accessibility.SectionReadAloud;
 // - OutcomeNotice: Qt 6.4 has no announcement, a notification that appears
 //   stands in: accessibility.OutcomeAnnounced;
 // - Platform::SetTransientHint: Qt's X11 plugin removes WM_TRANSIENT_FOR from
 //   a normal window as it shows it: toolkit.X11Window;
 // - ErrorBox: Qt's own decorations minimise a box on Wayland with no way back:
-//   toolkit.ErrorBox (aMinimisedBoxOpensAgain), session.WaylandWindows.
+//   toolkit.ErrorBox (aMinimisedBoxOpensAgain), session.WaylandWindows
+//   (aMinimisedErrorBoxComesBack).
 //
 // Above the toolkit, kept beside the code they serve:
 // - Veltrano/CommandLine.cpp: the list of Qt's own options copied from
@@ -39,20 +40,21 @@
 //   category and the fatal message Qt ends a failed platform start with:
 //   Veltrano.PlatformStartWatch, Veltrano.PlatformStartWatchDeathTest,
 //   Veltrano.ProgramWithoutDisplay;
-// - session/MenuBarStyle.cpp: the menu bar's extension button asks the style
-//   for its icon, with no option, whenever the bar is laid out:
-//   session.MenuBarStyle;
+// - session/MenuBarStyle.cpp: a menu bar asks the style for its extension
+//   button's icon, with no option, as soon as it is made: session.MenuBarStyle;
 // - session/MainMenu.cpp: AA_DontUseNativeMenuBar is read as the bar is
 //   created, so it is set before: session.MenuAsksNoGlobalMenu.
 #pragma once
 
 #include <QList>
 
+class QAccessibleEvent;
 class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
 class QMessageBox;
+class QObject;
 class QWidget;
 
 namespace Toolkit::QtWorkarounds {
@@ -85,5 +87,18 @@ QList<QAction*> LineEditMenuEntries(const QMenu& menu, LineEditEntry entry);
 
 // Gives the memory of freed large blocks back to the system.
 void ReturnFreedMemory();
+
+// Screen readers hear a field's name before its value. Qt selects a field's
+// text as Tab brings the focus to it, and unselects the one it leaves, before
+// it tells screen readers where the focus went; Orca 43 speaks those
+// selection changes as they come, so that the value ("25000,5 selected") and
+// "Text unselected" were heard before the field's name. The selection changes
+// a focus change causes are not told: a screen reader reads the selection
+// with the field it announces ("name, text, 25000,5 selected").
+//
+// Installs, once, the handler that holds those selection changes back.
+void TellFocusBeforeSelection();
+// Whether an event is one a focus change causes before it is told.
+bool IsAheadOfFocus(const QAccessibleEvent& event, const QObject* announced);
 
 }  // namespace Toolkit::QtWorkarounds
