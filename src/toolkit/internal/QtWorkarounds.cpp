@@ -112,6 +112,21 @@ QList<QAction*> LineEditMenuEntries(const QMenu& menu, LineEditEntry entry)
     return entries;
 }
 
+// QMenuBar makes its extension button when it is made, and the button asks
+// the style for its icon with no option (Qt 6.4.2).
+bool IsMenuBarExtensionIcon(QStyle::StandardPixmap which, const QStyleOption* option)
+{
+    return which == QStyle::SP_ToolBarHorizontalExtensionButton && option == nullptr;
+}
+
+// QMenuBar reads AA_DontUseNativeMenuBar when it is made, and then asks the
+// session bus whether the desktop shows menus in a panel of its own; set
+// before, the bar asks nothing (Qt 6.4.2).
+void DrawMenuBarsInTheirWindows()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+}
+
 // glibc's allocator keeps the memory of large freed blocks below its trim
 // threshold for the process; malloc_trim (a GNU extension) gives it back.
 void ReturnFreedMemory()

@@ -31,6 +31,11 @@
 //   toolkit.ErrorBox (aMinimisedBoxOpensAgain), session.WaylandWindows
 //   (aMinimisedErrorBoxComesBack).
 //
+// For the session's main menu (session/MainMenu.cpp, session/MenuBarStyle.cpp):
+// - a menu bar asking the style for its extension button's icon, with no
+//   option, as soon as it is made: session.MenuBarStyle;
+// - AA_DontUseNativeMenuBar read as a menu bar is made: session.MenuAsksNoGlobalMenu.
+//
 // Above the toolkit, kept beside the code they serve:
 // - Veltrano/CommandLine.cpp: the list of Qt's own options copied from
 //   QGuiApplication's, and the option read out of QCommandLineParser's English
@@ -40,13 +45,10 @@
 //   category and the fatal message Qt ends a failed platform start with:
 //   Veltrano.PlatformStartWatch, Veltrano.PlatformStartWatchDeathTest,
 //   Veltrano.ProgramWithoutDisplay;
-// - session/MenuBarStyle.cpp: a menu bar asks the style for its extension
-//   button's icon, with no option, as soon as it is made: session.MenuBarStyle;
-// - session/MainMenu.cpp: AA_DontUseNativeMenuBar is read as the bar is
-//   created, so it is set before: session.MenuAsksNoGlobalMenu.
 #pragma once
 
 #include <QList>
+#include <QStyle>
 
 class QAccessibleEvent;
 class QAction;
@@ -55,6 +57,7 @@ class QLabel;
 class QMenu;
 class QMessageBox;
 class QObject;
+class QStyleOption;
 class QWidget;
 
 namespace Toolkit::QtWorkarounds {
@@ -84,6 +87,15 @@ bool HasNativeWindow(const QWidget& widget);
 // otherwise.
 enum class LineEditEntry { Cut, Paste, Delete };
 QList<QAction*> LineEditMenuEntries(const QMenu& menu, LineEditEntry entry);
+
+// Whether the style is asked for the icon of a menu bar's extension button
+// (the one it shows when the window is too narrow for the menus' titles) as
+// the bar is made.
+bool IsMenuBarExtensionIcon(QStyle::StandardPixmap which, const QStyleOption* option);
+
+// Menu bars drawn in their windows, never handed to a global menu of the
+// desktop. Qt reads the setting as each bar is made: called before the first.
+void DrawMenuBarsInTheirWindows();
 
 // Gives the memory of freed large blocks back to the system.
 void ReturnFreedMemory();
