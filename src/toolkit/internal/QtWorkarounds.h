@@ -36,7 +36,9 @@
 //   option, as soon as it is made: session.MenuBarStyle;
 // - AA_DontUseNativeMenuBar read as a menu bar is made: session.MenuAsksNoGlobalMenu.
 //
-// Above the toolkit, kept beside the code they serve:
+// Kept beside the code they serve, in the command-line library, which links Qt
+// Core alone and runs before any window exists (the toolkit would bring
+// Widgets and X11 in):
 // - Veltrano/CommandLine.cpp: the list of Qt's own options copied from
 //   QGuiApplication's, and the option read out of QCommandLineParser's English
 //   error texts: Veltrano.CommandLine (QtsOwnOptionsOpenTheWindows,
@@ -44,7 +46,7 @@
 // - Veltrano/PlatformStartWatch.cpp: the xcb plugin's "qt.qpa.xcb" log
 //   category and the fatal message Qt ends a failed platform start with:
 //   Veltrano.PlatformStartWatch, Veltrano.PlatformStartWatchDeathTest,
-//   Veltrano.ProgramWithoutDisplay;
+//   Veltrano.ProgramWithoutDisplay.
 #pragma once
 
 #include <QList>
