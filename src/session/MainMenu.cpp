@@ -3,10 +3,10 @@
 
 #include "session/SessionCommands.h"
 #include "toolkit/MenuKeys.h"
+#include "toolkit/internal/QtWorkarounds.h"
 #include "units/Unit1.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -54,7 +54,7 @@ QMenuBar* MainMenu::Install(TForm1* window)
     // The menu is always drawn in the window. Said before the bar is built,
     // the bar does not ask the session bus, waiting for the answer, whether
     // the desktop shows menus in a panel of its own.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    Toolkit::QtWorkarounds::DrawMenuBarsInTheirWindows();
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MainMenu"));
     bar->setNativeMenuBar(false);

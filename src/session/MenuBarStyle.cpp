@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/MenuBarStyle.h"
 
+#include "toolkit/internal/QtWorkarounds.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPointer>
@@ -67,7 +69,7 @@ void MenuBarStyle::Install()
 QIcon MenuBarStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
                                  const QWidget* widget) const
 {
-    if (which == SP_ToolBarHorizontalExtensionButton && option == nullptr) {
+    if (Toolkit::QtWorkarounds::IsMenuBarExtensionIcon(which, option)) {
         return QIcon(new DeferredStyleIcon(baseStyle(), which));
     }
     return QProxyStyle::standardIcon(which, option, widget);

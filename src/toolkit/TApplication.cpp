@@ -6,14 +6,13 @@
 #include "numbers/Numbers.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/TForm.h"
-#include "toolkit/internal/ActiveWindow.h"
-#include "toolkit/internal/FontMeasuresCache.h"
-#include "toolkit/internal/GuardedApplication.h"
+#include "toolkit/internal/FontMeasures.h"
 #include "toolkit/internal/HandlerGuard.h"
+#include "toolkit/internal/Platform.h"
 #include "toolkit/internal/QtWorkarounds.h"
-#include "toolkit/internal/SessionBus.h"
 #include "toolkit/internal/TextConversion.h"
 
+#include <QApplication>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -27,9 +26,29 @@ using Internal::ToStdString;
 
 TApplication* Application = nullptr;
 
+namespace {
+
+// The Qt application whose processing of every event goes through the
+// handlers' guard: whatever escapes an event outside a guarded handler is
+// reported and the program goes on.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        bool handled = false;
+        Internal::RunGuarded([&] { handled = QApplication::notify(receiver, event); });
+        return handled;
+    }
+};
+
+}  // namespace
+
 struct TApplication::Impl {
-    std::unique_ptr<Internal::GuardedApplication> app;
-    std::unique_ptr<Internal::FontMeasuresCache> fontMeasures;
+    std::unique_ptr<GuardedApplication> app;
+    // Every font's measures; installed or removed fonts can change any advance.
+    std::vector<std::unique_ptr<Internal::FontMeasures>> fontMeasures;
     std::unique_ptr<QTranslator> translator;
     std::string title;
     std::vector<std::unique_ptr<TForm>> forms;  // in creation order
@@ -39,8 +58,8 @@ struct TApplication::Impl {
 TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl>())
 {
     impl_->title = TitleFromPath(argc > 0 && argv[0] != nullptr ? argv[0] : "");
-    Internal::DoWithoutAbsentSessionBus();
-    impl_->app = std::make_unique<Internal::GuardedApplication>(argc, argv);
+    Internal::Platform::DoWithoutAbsentSessionBus();
+    impl_->app = std::make_unique<GuardedApplication>(argc, argv);
     Numbers::ResetFloatEnvironment();
     QApplication::setQuitOnLastWindowClosed(false);
     if (!impl_->title.empty()) QCoreApplication::setApplicationName(ToQString(impl_->title));
@@ -51,10 +70,10 @@ TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl
         QCoreApplication::installTranslator(impl_->translator.get());
     }
     Numbers::WatchLocaleChanges(impl_->app.get());
-    impl_->fontMeasures = std::make_unique<Internal::FontMeasuresCache>();
     QObject::connect(impl_->app.get(), &QGuiApplication::fontDatabaseChanged, impl_->app.get(),
-                     [measures = impl_->fontMeasures.get()] { measures->Forget(); });
+                     [impl = impl_.get()] { impl->fontMeasures.clear(); });
     Application = this;
+    Internal::SetErrorReporter([this](const std::exception& error) { ShowException(error); });
 }
 
 // The windows go first, while their labels can still reach the measures.
@@ -63,8 +82,11 @@ TApplication::~TApplication()
     while (!impl_->forms.empty()) impl_->forms.pop_back();
     if (impl_->translator) QCoreApplication::removeTranslator(impl_->translator.get());
     impl_->translator.reset();
-    if (Application == this) Application = nullptr;
-    impl_->fontMeasures.reset();
+    if (Application == this) {
+        Application = nullptr;
+        Internal::SetErrorReporter(nullptr);
+    }
+    impl_->fontMeasures.clear();
     impl_->app.reset();
 }
 
@@ -73,9 +95,12 @@ std::string TApplication::Title() const
     return impl_->title;
 }
 
-Internal::FontMeasuresCache& TApplication::MeasuresCache()
+Internal::FontMeasures* TApplication::MeasuresFor(const QFont& font)
 {
-    return *impl_->fontMeasures;
+    if (font.pixelSize() <= 0) return nullptr;
+    for (const auto& measures : impl_->fontMeasures)
+        if (measures->Measures(font)) return measures.get();
+    return impl_->fontMeasures.emplace_back(std::make_unique<Internal::FontMeasures>(font)).get();
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> form)
@@ -130,13 +155,14 @@ void TApplication::ShowError(const std::string& message)
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 
-    QPointer<QWidget> previous = Internal::ActiveWindow();
+    QPointer<QWidget> previous = Internal::Platform::ActiveWindow();
     QPointer<QWidget> focus = previous != nullptr ? previous->focusWidget() : nullptr;
 
     // The box belongs to the window it reports on: it opens over that window,
     // and window managers keep it there.
-    QWidget* owner =
-        previous != nullptr && previous->isVisible() ? previous.data() : Internal::WindowInFront();
+    QWidget* owner = previous != nullptr && previous->isVisible()
+                         ? previous.data()
+                         : Internal::Platform::WindowInFront();
     ErrorBox box(ToQString(impl_->title), ToQString(WithFullStop(message)), owner);
     box.Run();
 

@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 
+class QFont;
+
 namespace Toolkit {
 
 class TForm;
 
 namespace Internal {
-class FontMeasuresCache;
+class FontMeasures;
 }
 
 class TApplication {
@@ -62,8 +64,10 @@ public:
     // Appends a full stop when the last character's code is above that of ".".
     static std::string WithFullStop(std::string message);
 
-    // The toolkit's own: the measures of the fonts its labels are sized in.
-    Internal::FontMeasuresCache& MeasuresCache();
+    // The toolkit's own: the measures of a font its labels are sized in,
+    // shared by every label in that font while the application object lives;
+    // null for a font sized in points, whose pixels depend on the screen.
+    Internal::FontMeasures* MeasuresFor(const QFont& font);
 
 private:
     void AddForm(std::unique_ptr<TForm> form);

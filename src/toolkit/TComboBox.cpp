@@ -37,12 +37,17 @@ void TComboBox::SetItemIndex(int index)
     if (index < 0 || index >= count()) {
         itemIndex_ = -1;
         settingText_ = true;
-        setCurrentIndex(-1);
+        QComboBox::setCurrentIndex(-1);
         lineEdit()->clear();
         settingText_ = false;
         return;
     }
     SelectEntry(index);
+}
+
+void TComboBox::setCurrentIndex(int index)
+{
+    SetItemIndex(index);
 }
 
 std::string TComboBox::Text() const
@@ -54,7 +59,7 @@ void TComboBox::SelectEntry(int index)
 {
     itemIndex_ = index;
     settingText_ = true;
-    setCurrentIndex(index);
+    QComboBox::setCurrentIndex(index);
     lineEdit()->setText(itemText(index));
     settingText_ = false;
 }

@@ -14,6 +14,8 @@ public:
     explicit TComboBox(QWidget* parent);
     int ItemIndex() const;
     void SetItemIndex(int index);
+    // QComboBox's own, hidden: as SetItemIndex, so that ItemIndex follows.
+    void setCurrentIndex(int index);
     std::string Text() const;
 
 protected:

@@ -3,67 +3,36 @@
 
 #include "toolkit/TApplication.h"
 #include "toolkit/WindowFont.h"
-#include "toolkit/internal/ActiveWindow.h"
+#include "toolkit/internal/Accessibility.h"
 #include "toolkit/internal/ClientScrolling.h"
-#include "toolkit/internal/FieldAccessible.h"
-#include "toolkit/internal/FitFrame.h"
-#include "toolkit/internal/FocusFirst.h"
-#include "toolkit/internal/FormAccessible.h"
 #include "toolkit/internal/HandlerGuard.h"
+#include "toolkit/internal/ModalSession.h"
 #include "toolkit/internal/OutcomeNotice.h"
-#include "toolkit/internal/SelectableOnPointer.h"
+#include "toolkit/internal/Placement.h"
 #include "toolkit/internal/TextConversion.h"
-#include "toolkit/internal/TransientHint.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace Toolkit {
 
-class TForm::ModalLoop : public QEventLoop {};
-
-namespace {
-
-constexpr int ModalResultCancel = 2;
-
-// Room for a desktop's panel: Plasma's is 44 pixels, GNOME's and weston's 32.
-constexpr int PanelAllowance = 48;
-
-// Wayland tells a program nothing of the desktop's panels: the whole output is
-// "available" there. A window fitted to that would end under a panel, so the
-// area left to it is shorter by a panel's height.
-QRect AvailableArea(const QScreen& screen)
-{
-    QRect available = screen.availableGeometry();
-    if (available == screen.geometry() &&
-        QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        available.setTop(available.top() + std::min(PanelAllowance, available.height() / 4));
-    return available;
-}
-
-}  // namespace
-
 TForm::TForm()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      outcome_(std::make_unique<Internal::OutcomeNotice>())
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setForegroundRole(QPalette::WindowText);
     setFont(WindowFont(11));
-    Internal::FormAccessible::Install();
-    Internal::FieldAccessible::Install();
-    Internal::FocusFirst::Install();
+    Internal::Accessibility::Install();
 
     // The client area scrolls inside the window; it shows the window's own
     // background, so that nothing changes while it fits.
@@ -102,66 +71,19 @@ QWidget* TForm::ClientArea() const
 
 bool TForm::IsModalShowing() const
 {
-    return modalShowing_;
+    return modal_ != nullptr && modal_->Showing();
 }
 
 int TForm::ShowModal()
 {
-    if (isVisible() || modalShowing_) throw std::logic_error("Cannot make a visible window modal");
+    if (isVisible() || IsModalShowing())
+        throw std::logic_error("Cannot make a visible window modal");
     EnsureControls();
-
-    QPointer<QWidget> previous = Internal::ActiveWindow();
-    struct DisabledForm {
-        QPointer<QWidget> form;
-        QPointer<QWidget> focus;
-    };
-    std::vector<DisabledForm> disabled;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* form = dynamic_cast<TForm*>(window);
-        if (form == nullptr || form == this || !form->isEnabled()) continue;
-        disabled.push_back({form, form->focusWidget()});
-        form->setEnabled(false);
-    }
-
-    // The others are disabled rather than blocked by Qt's modality, which
-    // would refuse the system's close command to the main window meanwhile.
-    modalShowing_ = true;
-    loop_ = std::make_unique<ModalLoop>();
-    QWidget* owner = previous.data();
-    if (owner == nullptr && Application != nullptr) owner = Application->MainForm();
-    StayAbove(owner);
-    show();
-    if (owner != nullptr && owner != this && owner->isVisible())
-        Internal::SetTransientHint(*this, owner);
-    raise();
-    activateWindow();
-    if (isVisible()) loop_->exec(QEventLoop::DialogExec);
-    modalShowing_ = false;
-    hide();
-    StayAbove(nullptr);
-    loop_.reset();
-
-    for (const DisabledForm& entry : disabled) {
-        if (entry.form == nullptr) continue;
-        entry.form->setEnabled(true);
-        if (entry.focus != nullptr) entry.focus->setFocus(Qt::OtherFocusReason);
-    }
-    if (previous != nullptr && previous->isVisible()) previous->activateWindow();
-    return ModalResultCancel;
-}
-
-// Transient for the window it was opened from, window managers keep the
-// window above that one and give it the focus back when that one is clicked.
-void TForm::StayAbove(QWidget* owner)
-{
-    if (owner == this) return;
-    if (owner == nullptr || !owner->isVisible()) {
-        if (windowHandle() != nullptr) windowHandle()->setTransientParent(nullptr);
-        Internal::SetTransientHint(*this, nullptr);
-        return;
-    }
-    winId();  // the window's handle exists before it is first shown
-    windowHandle()->setTransientParent(owner->window()->windowHandle());
+    Internal::ModalSession session(*this);
+    modal_ = &session;
+    const int result = session.Run();
+    modal_ = nullptr;
+    return result;
 }
 
 void TForm::EnsureControls()
@@ -195,14 +117,9 @@ void TForm::setVisible(bool visible)
         });
         // Told once the window is active and its focus given, which a screen
         // reader speaks first.
-        outcomeOnActivation_ = succeeded;
+        outcome_->TellOnActivation(succeeded);
     }
-    if (!visible) {
-        outcomeOnActivation_ = false;
-        // A notice still up would appear again with the window, telling an
-        // old outcome.
-        if (notice_ != nullptr) notice_->hide();
-    }
+    if (!visible) outcome_->Withdraw();
     QWidget::setVisible(visible);
 }
 
@@ -253,7 +170,8 @@ void TForm::Place(QSize margins)
     QScreen* screen = QGuiApplication::screenAt(designedFrame_.topLeft());
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     const QRect frame = screen != nullptr
-                            ? Internal::FitFrame(designedFrame_, AvailableArea(*screen))
+                            ? Internal::Placement::FitFrame(
+                                  designedFrame_, Internal::Placement::AvailableArea(*screen))
                             : designedFrame_;
     client_->setMinimumSize(designedFrame_.size() - margins);
     resize(frame.size() - margins);
@@ -264,7 +182,7 @@ void TForm::Place(QSize margins)
 void TForm::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (modalShowing_ && loop_) loop_->exit(ModalResultCancel);
+    if (modal_ != nullptr) modal_->End();
     if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
 }
 
@@ -276,10 +194,8 @@ void TForm::changeEvent(QEvent* event)
         activatedBefore_ = true;
         if (QWidget* first = FirstInTabOrder()) first->setFocus(Qt::ActiveWindowFocusReason);
     }
-    if (outcomeOnActivation_) {
-        outcomeOnActivation_ = false;
+    if (outcome_->TakeTellOnActivation())
         QTimer::singleShot(0, this, [this] { AnnounceOutcome(); });
-    }
 }
 
 QWidget* TForm::FirstInTabOrder() const
@@ -361,13 +277,7 @@ TRichEdit* TForm::AddRichEdit(int left, int top, int width, int height,
 
 void TForm::SetAccessibility(QWidget* control, std::string_view name, std::string_view description)
 {
-    if (control == nullptr) return;
-    if (!name.empty()) control->setAccessibleName(Internal::ToQString(name));
-    if (!description.empty()) control->setAccessibleDescription(Internal::ToQString(description));
-    // A described label shows a result: its caption can be selected with the
-    // mouse and copied.
-    if (auto* label = dynamic_cast<TLabel*>(control); label != nullptr && !description.empty())
-        label->installEventFilter(new Internal::SelectableOnPointer(label));
+    Internal::Accessibility::Describe(control, name, description);
 }
 
 void TForm::SetTabOrder(QWidget* control, int tabOrder)
@@ -378,53 +288,22 @@ void TForm::SetTabOrder(QWidget* control, int tabOrder)
 
 void TForm::NoteOutcome(QWidget* control)
 {
-    if (auto* label = dynamic_cast<TLabel*>(control)) outcomes_.push_back(label);
+    if (auto* label = dynamic_cast<TLabel*>(control)) outcome_->Note(label);
 }
 
 QString TForm::Outcome() const
 {
-    QStringList parts;
-    for (const TLabel* label : outcomes_) {
-        const QString description = label->accessibleDescription();
-        parts << (description.isEmpty() ? label->text()
-                                        : description + QStringLiteral(": ") + label->text());
-    }
-    return parts.join(QStringLiteral("; "));
-}
-
-// A control named as a label's caption is labelled by that label, which is
-// how screen readers on Linux learn what a drop-down list is for (its own name
-// is its text there). A panel named by its layout keeps its name; the others
-// are named for what they hold.
-void TForm::LabelControls()
-{
-    const QList<TLabel*> labels = client_->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (auto* panel = dynamic_cast<TRichEdit*>(control);
-            panel && panel->accessibleName().isEmpty())
-            panel->setAccessibleName(QStringLiteral("Пояснения и формулы"));
-        if (dynamic_cast<TLabel*>(control) != nullptr || control->accessibleName().isEmpty())
-            continue;
-        for (TLabel* label : labels) {
-            if (label->text() != control->accessibleName()) continue;
-            label->setBuddy(control);
-            if (auto* combo = dynamic_cast<TComboBox*>(control))
-                combo->lineEdit()->setAccessibleName(control->accessibleName());
-        }
-    }
+    return outcome_->Outcome();
 }
 
 void TForm::AnnounceOutcome()
 {
-    const QString outcome = Outcome();
-    if (outcome.isEmpty()) return;
-    if (notice_ == nullptr) notice_ = new Internal::OutcomeNotice(client_);
-    notice_->Announce(outcome);
+    outcome_->Announce(client_);
 }
 
 void TForm::FinishLayout()
 {
-    LabelControls();
+    Internal::Accessibility::LabelControls(*client_);
     std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder_.size(); ++i) {

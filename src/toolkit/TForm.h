@@ -25,6 +25,7 @@ namespace Toolkit {
 
 namespace Internal {
 class ClientScrolling;
+class ModalSession;
 class OutcomeNotice;
 }  // namespace Internal
 
@@ -112,12 +113,10 @@ private:
     void SetAccessibility(QWidget* control, std::string_view name, std::string_view description);
     void SetTabOrder(QWidget* control, int tabOrder);
     void NoteOutcome(QWidget* control);
-    void LabelControls();
-    void FinishLayout();  // chains the tab order
+    void FinishLayout();  // labels the controls, chains the tab order
     bool LeavesControlsForFirstUse() const;
     void PlaceFrame();
     void Place(QSize margins);
-    void StayAbove(QWidget* owner);
     QWidget* FirstInTabOrder() const;
 
     QString caption_;
@@ -129,13 +128,9 @@ private:
     QRect designedFrame_;
     bool framePlaced_ = false;
     std::vector<std::pair<int, QWidget*>> tabOrder_;
-    std::vector<TLabel*> outcomes_;
-    Internal::OutcomeNotice* notice_ = nullptr;
+    std::unique_ptr<Internal::OutcomeNotice> outcome_;
     bool activatedBefore_ = false;
-    bool outcomeOnActivation_ = false;  // the show handler computed it
-    bool modalShowing_ = false;
-    class ModalLoop;
-    std::unique_ptr<ModalLoop> loop_;
+    Internal::ModalSession* modal_ = nullptr;  // while ShowModal runs
 };
 
 template <class Form>

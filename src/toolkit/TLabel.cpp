@@ -4,7 +4,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/WindowFont.h"
 #include "toolkit/WordWrap.h"
-#include "toolkit/internal/FontMeasuresCache.h"
+#include "toolkit/internal/FontMeasures.h"
 #include "toolkit/internal/QtWorkarounds.h"
 #include "toolkit/internal/TextConversion.h"
 
@@ -27,7 +27,7 @@ namespace {
 class MeasuresOf {
 public:
     explicit MeasuresOf(const QFont& font)
-        : shared_(Application ? Application->MeasuresCache().For(font) : nullptr)
+        : shared_(Application ? Application->MeasuresFor(font) : nullptr)
     {
         if (shared_ == nullptr) own_.emplace(font);
     }
@@ -58,14 +58,24 @@ std::string TLabel::Caption() const
 void TLabel::SetCaption(std::string_view caption)
 {
     setText(ToQString(caption));
-    AdjustSize();
 }
 
 void TLabel::SetWordWrap(bool on)
 {
     wordWrap_ = on;
-    setWordWrap(on);
+    QLabel::setWordWrap(on);
     AdjustSize();
+}
+
+void TLabel::setText(const QString& text)
+{
+    QLabel::setText(text);
+    AdjustSize();
+}
+
+void TLabel::setWordWrap(bool on)
+{
+    SetWordWrap(on);
 }
 
 bool TLabel::WordWrap() const

@@ -13,6 +13,11 @@ namespace Toolkit {
 // with WordWrap it keeps its stored width and wraps at word boundaries.
 // Always plain text. A label not yet polished (its window was never shown)
 // takes its size when Qt polishes it, just before it is first shown.
+//
+// QLabel's own setters of the text and the wrapping are hidden by ones that
+// size the label as SetCaption and SetWordWrap do: called on a TLabel, they
+// cannot leave a caption clipped to the size of the one before. (Through a
+// QLabel pointer they reach Qt's, which know nothing of the sizing.)
 class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent);
@@ -20,6 +25,11 @@ public:
     void SetCaption(std::string_view caption);
     void SetWordWrap(bool on);
     bool WordWrap() const;
+
+    void setText(const QString& text);
+    void setWordWrap(bool on);
+    void setNum(int number) = delete;
+    void setNum(double number) = delete;
 
     // Takes the stored box of the layout; the label then sizes itself from it.
     void SetStoredGeometry(int left, int top, int width, int height);

@@ -44,6 +44,11 @@ void TRichEdit::SetLines(const std::vector<std::string_view>& lines)
     setPlainText(text.join(QLatin1Char('\n')));
 }
 
+void TRichEdit::setText(const QString& text)
+{
+    setPlainText(text);
+}
+
 // A page is the part of the panel in view, which in a scrolled window may be
 // less than the panel: the caret moves by that much, and the window follows.
 void TRichEdit::keyPressEvent(QKeyEvent* event)

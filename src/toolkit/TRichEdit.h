@@ -17,6 +17,10 @@ public:
     explicit TRichEdit(QWidget* parent);
     std::string Text() const;
     void SetLines(const std::vector<std::string_view>& lines);
+    // QTextEdit's own, hidden: the panel's text is always plain, whatever
+    // tags it holds.
+    void setText(const QString& text);
+    void setHtml(const QString& text) = delete;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/WindowFont.h"
 
-#include "toolkit/internal/WindowFontFamily.h"
-
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QStringList>
 
 namespace Toolkit {
 
@@ -27,11 +27,26 @@ Spacing SpacingFor(int pixelHeight)
     }
 }
 
+// Of the sans-serifs with Cyrillic in Debian, DejaVu Sans narrowed to 95 %
+// fits the layouts' captions best (every one within 3 pixels); Liberation
+// Sans comes within a few pixels where it is missing. The font names the one
+// family installed: each further family of a font is one more fontconfig
+// search when the font is first used, a millisecond at start.
+QString WindowFontFamily()
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family :
+         {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}) {
+        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    }
+    return QStringLiteral("Sans Serif");
+}
+
 }  // namespace
 
 QFont WindowFont(int pixelHeight)
 {
-    static const QString family = Internal::WindowFontFamily();
+    static const QString family = WindowFontFamily();
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);

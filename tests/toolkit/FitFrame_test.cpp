@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window's frame goes on a screen of a given available area.
-#include "toolkit/internal/FitFrame.h"
+#include "toolkit/internal/Placement.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ class FitFrame : public testing::TestWithParam<Case> {};
 TEST_P(FitFrame, PlacesTheFrame)
 {
     const Case& c = GetParam();
-    EXPECT_EQ(Toolkit::Internal::FitFrame(c.stored, c.available), c.fitted);
+    EXPECT_EQ(Toolkit::Internal::Placement::FitFrame(c.stored, c.available), c.fitted);
 }
 
 // The section windows' stored frames on the screens of today's laptops; the

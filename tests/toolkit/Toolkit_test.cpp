@@ -300,6 +300,51 @@ private slots:
         QCOMPARE(fresh.Label1->width(), metrics.horizontalAdvance(QStringLiteral("-------")));
     }
 
+    // Qt's setters called on a label size it as the toolkit's own do: a longer
+    // caption is never clipped to the width of the one before, and wrapping
+    // turned on is the label's wrapping, stored width and all.
+    void qtSettersOnALabelSizeItAsTheToolkitsDo()
+    {
+        TProbeForm byQt;
+        TProbeForm byToolkit;
+        QVERIFY(WidgetTest::ShowAndActivate(&byQt));
+        QVERIFY(WidgetTest::ShowAndActivate(&byToolkit));
+        const QString caption = QStringLiteral("Трудоемкость разработки ИС, чел-дн");
+        const QFontMetrics metrics(byQt.Label1->font());
+
+        byQt.Label1->setText(caption);
+        byToolkit.Label1->SetCaption(caption.toStdString());
+        QCOMPARE(byQt.Label1->width(), metrics.horizontalAdvance(caption));
+        QCOMPARE(byQt.Label1->size(), byToolkit.Label1->size());
+
+        byQt.Label1->SetStoredGeometry(8, 8, 60, 13);
+        byToolkit.Label1->SetStoredGeometry(8, 8, 60, 13);
+        byQt.Label1->setWordWrap(true);
+        byToolkit.Label1->SetWordWrap(true);
+        QVERIFY(byQt.Label1->WordWrap());
+        QCOMPARE(byQt.Label1->size(), byToolkit.Label1->size());
+        QVERIFY(byQt.Label1->height() >= 3 * Toolkit::TextLineHeight(byQt.Label1->font()));
+        byQt.Label1->setWordWrap(false);
+        QVERIFY(!byQt.Label1->WordWrap());
+        QCOMPARE(byQt.Label1->width(), metrics.horizontalAdvance(caption));
+    }
+
+    // Likewise the drop-down list's index set by Qt's setter is its ItemIndex,
+    // and the panel's text set by Qt's setter stays plain, tags and all.
+    void qtSettersOnAListAndAPanelKeepTheirRules()
+    {
+        TProbeForm fresh;
+        fresh.ComboBox1->setCurrentIndex(2);
+        QCOMPARE(fresh.ComboBox1->ItemIndex(), 2);
+        QCOMPARE(QString::fromStdString(fresh.ComboBox1->Text()), QStringLiteral("альфа-2"));
+        fresh.ComboBox1->setCurrentIndex(-1);
+        QCOMPARE(fresh.ComboBox1->ItemIndex(), -1);
+        QCOMPARE(fresh.ComboBox1->Text(), std::string());
+
+        fresh.RichEdit1->setText(QStringLiteral("<b>жирный</b>"));
+        QCOMPARE(QString::fromStdString(fresh.RichEdit1->Text()), QStringLiteral("<b>жирный</b>"));
+    }
+
     // The same caption in several fonts, one after the other on one label and
     // at once on two labels: each takes the width and height of its own font.
     void labelsMeasureInTheirOwnFont_data()

@@ -8,29 +8,9 @@
 
 namespace Toolkit::Internal {
 
-namespace {
-
-QAccessibleInterface* FieldFactory(const QString&, QObject* object)
-{
-    auto* field = qobject_cast<QLineEdit*>(object);
-    if (field == nullptr || field->echoMode() != QLineEdit::Normal) return nullptr;
-    return new FieldAccessible(field);
-}
-
-}  // namespace
-
 FieldAccessible::FieldAccessible(QLineEdit* field)
     : QAccessibleWidget(field, QAccessible::EditableText)
 {}
-
-void FieldAccessible::Install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(FieldFactory);
-        return true;
-    }();
-    (void)installed;
-}
 
 QLineEdit* FieldAccessible::Field() const
 {

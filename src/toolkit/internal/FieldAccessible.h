@@ -22,10 +22,8 @@ class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
 public:
-    explicit FieldAccessible(QLineEdit* field);
-
     // For every field of the program shown as plain text (not a password).
-    static void Install();
+    explicit FieldAccessible(QLineEdit* field);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;

@@ -8,6 +8,7 @@
 #include <QDebug>
 
 #include <stdexcept>
+#include <utility>
 
 namespace Toolkit::Internal {
 
@@ -18,6 +19,12 @@ const std::exception& UnknownError()
 }
 
 namespace {
+
+ErrorReporter& Reporter()
+{
+    static ErrorReporter reporter;
+    return reporter;
+}
 
 void WriteToStandardError(const std::exception& error) noexcept
 {
@@ -30,14 +37,19 @@ void WriteToStandardError(const std::exception& error) noexcept
 
 }  // namespace
 
+void SetErrorReporter(ErrorReporter report)
+{
+    Reporter() = std::move(report);
+}
+
 void ReportEscapedError(const std::exception& error) noexcept
 {
-    if (Application == nullptr) {
+    if (!Reporter()) {
         WriteToStandardError(error);
         return;
     }
     try {
-        Application->ShowException(error);
+        Reporter()(error);
     } catch (const std::exception& failure) {
         // The box itself failed (out of memory): the error is not lost.
         WriteToStandardError(error);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <exception>
-#include <string>
+#include <functional>
 #include <utility>
 
 namespace Toolkit::Internal {
@@ -13,9 +13,13 @@ namespace Toolkit::Internal {
 // Reported for an error that is not a std::exception.
 const std::exception& UnknownError();
 
-// In the error box while the application object lives; without one (a
-// window used before the application object exists, or after it is gone) on
-// the standard error stream.
+// What is done with an error that escapes a handler: the application object
+// shows it in the error box while it lives. Without a way set (a window used
+// before the application object exists, or after it is gone), or when that
+// way fails, the error goes to the standard error stream.
+using ErrorReporter = std::function<void(const std::exception&)>;
+void SetErrorReporter(ErrorReporter report);
+
 void ReportEscapedError(const std::exception& error) noexcept;
 
 template <class Handler>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/internal/LongTextEditing.h"
 
+#include "toolkit/internal/QtWorkarounds.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,8 +15,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleHints>
-
-#include <malloc.h>
 
 namespace Toolkit::Internal {
 
@@ -158,16 +158,14 @@ bool LongTextEditing::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The field's own menu, with its cut, paste and delete taking the long way
-// round when they move many characters. The entries are known by their
-// captions, which the menu takes from the line edit's translations.
+// round when they move many characters.
 void LongTextEditing::ShowMenu(const QPoint& globalPos)
 {
     QMenu* menu = field_->createStandardContextMenu();
     if (menu == nullptr) return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto reroute = [menu](const QString& caption, auto action) {
-        for (QAction* item : menu->actions()) {
-            if (item->text().section(QLatin1Char('\t'), 0, 0) != caption) continue;
+    const auto reroute = [menu](QtWorkarounds::LineEditEntry entry, auto action) {
+        for (QAction* item : QtWorkarounds::LineEditMenuEntries(*menu, entry)) {
             QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
             QObject::connect(item, &QAction::triggered, menu, action);
         }
@@ -175,20 +173,20 @@ void LongTextEditing::ShowMenu(const QPoint& globalPos)
     const auto selected = [this] {
         return field_->hasSelectedText() ? field_->selectedText().size() : 0;
     };
-    reroute(QLineEdit::tr("Cu&t"), [this, selected] {
+    reroute(QtWorkarounds::LineEditEntry::Cut, [this, selected] {
         if (Replaces(selected(), 0))
             Cut();
         else
             field_->cut();
     });
-    reroute(QLineEdit::tr("&Paste"), [this, selected] {
+    reroute(QtWorkarounds::LineEditEntry::Paste, [this, selected] {
         const QString clip = QGuiApplication::clipboard()->text();
         if (Replaces(selected(), clip.size()))
             Paste(clip);
         else
             field_->paste();
     });
-    reroute(QLineEdit::tr("Delete"), [this, selected] {
+    reroute(QtWorkarounds::LineEditEntry::Delete, [this, selected] {
         if (Replaces(selected(), 0))
             ReplaceSelection(QString());
         else if (field_->hasSelectedText())
@@ -210,7 +208,7 @@ void LongTextEditing::FollowLength()
         else
             ResumeBlinking();
     }
-    if (longText_ && !longText) malloc_trim(0);
+    if (longText_ && !longText) QtWorkarounds::ReturnFreedMemory();
     longText_ = longText;
 }
 

@@ -6,20 +6,42 @@
 // with the outcome as its name and is gone again a moment later.
 #pragma once
 
+#include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
-namespace Toolkit::Internal {
+#include <vector>
 
-class OutcomeNotice : public QWidget {
+namespace Toolkit {
+
+class TLabel;
+
+namespace Internal {
+
+// A window's outcome labels and the notice that tells them.
+class OutcomeNotice {
 public:
-    explicit OutcomeNotice(QWidget* parent);
+    // One of the labels the outcome is told from, in the layout's order.
+    void Note(const TLabel* label);
+    // Each outcome label's description and caption; empty when there are none.
+    QString Outcome() const;
+    // Tells the outcome, if there is one, by a notice among `client`'s
+    // controls (made at its first use).
+    void Announce(QWidget* client);
 
-    void Announce(const QString& outcome);
+    // Whether the outcome is to be told once the window is active (its show
+    // handler computed it); taking it clears it.
+    void TellOnActivation(bool tell);
+    bool TakeTellOnActivation();
+    // The window is hidden: nothing is told of it any more. A notice still up
+    // would appear again with the window, telling an old outcome.
+    void Withdraw();
 
 private:
-    QTimer hide_;
+    std::vector<const TLabel*> labels_;
+    QPointer<QWidget> notice_;
+    bool tellOnActivation_ = false;
 };
 
-}  // namespace Toolkit::Internal
+}  // namespace Internal
+}  // namespace Toolkit
