@@ -15,7 +15,9 @@ program=$1 test_program=$2 shots=$3
 skip() { echo "SKIPPED: $1 is not installed (Debian package $2)"; exit 77; }
 command -v weston >/dev/null || skip weston weston
 command -v weston-screenshooter >/dev/null || skip weston-screenshooter weston
-qt_plugins=$(dirname "$(find /usr/lib -path '*qt6/plugins/platforms/libqxcb.so' -print -quit)")
+# The build machine's own Qt: a cross build may have installed another
+# architecture's beside it.
+qt_plugins=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -dumpmachine)/qt6/plugins/platforms
 [[ -e $qt_plugins/libqwayland-generic.so ]] || skip "Qt's Wayland platform" qt6-wayland
 
 work=$(mktemp -d)
