@@ -27,19 +27,6 @@ constexpr qreal Bottom = ReportPages::PageHeight - ReportPages::Margin;
 constexpr qreal ChartScale = 72.0 / 96.0;
 constexpr qreal BorderWidth = 0.5;
 
-// Text is laid out for a device of 72 dots an inch: a pixel is a point.
-const QImage& PointDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32);
-        const int dotsPerMeter = qRound(72 / 0.0254);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
-    return device;
-}
-
 QFont FaceAt(qreal pointSize, bool bold = false, bool italic = false)
 {
     QFont font = ReportPages::Face();
@@ -115,8 +102,7 @@ struct ReportPages::Builder {
     {
         QString laid = text;
         laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        auto layout =
-            std::make_unique<QTextLayout>(laid, font, &const_cast<QImage&>(PointDevice()));
+        auto layout = std::make_unique<QTextLayout>(laid, font, &PointDevice());
         // The glyphs are kept from the layout to the painting: without the
         // cache the layout drops them at its end and drawing shapes the text
         // again.
@@ -443,7 +429,7 @@ void ReportPages::Paint(QPainter& painter, int page) const
         }
     }
     // The page's number at its foot.
-    QTextLayout number(QString::number(page + 1), FaceAt(9), &const_cast<QImage&>(PointDevice()));
+    QTextLayout number(QString::number(page + 1), FaceAt(9), &PointDevice());
     QTextOption option(Qt::AlignHCenter);
     option.setUseDesignMetrics(true);
     number.setTextOption(option);
@@ -487,7 +473,7 @@ QString ReportPages::MissingCharacters(const Report& report)
     QString missing;
     for (bool bold : {false, true}) {
         for (QChar c : distinct[bold]) {
-            QTextLayout layout(QString(c), FaceAt(10, bold), &const_cast<QImage&>(PointDevice()));
+            QTextLayout layout(QString(c), FaceAt(10, bold), &PointDevice());
             layout.beginLayout();
             layout.createLine();
             layout.endLayout();

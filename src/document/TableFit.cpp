@@ -13,19 +13,6 @@ namespace Document {
 
 namespace {
 
-// Widths measured on a device of 72 dots an inch come out in points.
-const QImage& PointDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32);
-        const int dotsPerMeter = qRound(72 / 0.0254);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
-    return device;
-}
-
 QFont CellFont(const QFont& body, qreal pointSize, bool bold)
 {
     QFont font = body;
@@ -92,6 +79,19 @@ QString WidestRunText(const QString& caption, const QFontMetricsF& metrics,
 }
 
 }  // namespace
+
+// Widths measured on a device of 72 dots an inch come out in points.
+QImage& PointDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        const int dotsPerMeter = qRound(72 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
 
 TableFit::TableFit(const ReportTable& table, const QFont& body, qreal width, qreal cellPadding)
     : body_(body), width_(width), padding_(cellPadding), columns_(table.ColumnCount())

@@ -11,11 +11,16 @@
 #include "document/Report.h"
 
 #include <QFont>
+#include <QImage>
 #include <QList>
 
 #include <vector>
 
 namespace Document {
+
+// A device of 72 dots an inch, on which a pixel is a point: what the report
+// measures and lays out its text on.
+QImage& PointDevice();
 
 class TableFit {
 public:
