@@ -17,4 +17,21 @@ inline std::string MessageOf(const std::exception& error)
     return error.what();
 }
 
+// Appends a full stop when the last character's code is above that of ".".
+// In UTF-8 every byte of a character beyond ASCII is above the code of ".",
+// so the last byte decides for the last character.
+inline std::string WithFullStop(std::string message)
+{
+    if (message.empty()) return message;
+    const auto last = static_cast<unsigned char>(message.back());
+    if (last > static_cast<unsigned char>('.')) message += '.';
+    return message;
+}
+
+// The error as the box and the command line show it.
+inline std::string ShownText(const std::exception& error)
+{
+    return WithFullStop(MessageOf(error));
+}
+
 }  // namespace Numbers

@@ -4,9 +4,9 @@
 #include "document/DataFile.h"
 #include "document/DocumentError.h"
 #include "document/ReportWriter.h"
+#include "numbers/ErrorText.h"
 #include "session/ProjectFile.h"
 #include "session/ProjectReport.h"
-#include "toolkit/TApplication.h"
 
 #include <optional>
 
@@ -14,7 +14,7 @@ namespace {
 
 int Fail(const std::string& message, std::FILE* errors)
 {
-    const std::string line = Toolkit::TApplication::WithFullStop(message) + "\n";
+    const std::string line = Numbers::WithFullStop(message) + "\n";
     std::fwrite(line.data(), 1, line.size(), errors);
     return 1;
 }

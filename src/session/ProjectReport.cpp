@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/ProjectReport.h"
 
-#include "toolkit/TApplication.h"
+#include "numbers/ErrorText.h"
 #include "units/Unit1.h"
 
 #include <QDate>
@@ -82,8 +82,7 @@ QString StoppedNote(const Project& project, int section, int failed)
 {
     if (section == failed) {
         return QStringLiteral("Расчет остановлен ошибкой: %1")
-            .arg(QString::fromStdString(
-                Toolkit::TApplication::WithFullStop(project.FailureOf(section))));
+            .arg(QString::fromStdString(Numbers::WithFullStop(project.FailureOf(section))));
     }
     if (failed != 0 && section > failed && project.Requested(section)) {
         return QStringLiteral("Расчет остановлен ошибкой в разделе «%1».")

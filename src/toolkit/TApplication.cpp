@@ -182,14 +182,9 @@ std::string TApplication::TitleFromPath(std::string_view path)
     return ToStdString(name);
 }
 
-// In UTF-8 every byte of a character beyond ASCII is above the code of ".",
-// so the last byte decides for the last character.
 std::string TApplication::WithFullStop(std::string message)
 {
-    if (message.empty()) return message;
-    const auto last = static_cast<unsigned char>(message.back());
-    if (last > static_cast<unsigned char>('.')) message += '.';
-    return message;
+    return Numbers::WithFullStop(std::move(message));
 }
 
 }  // namespace Toolkit

@@ -2,7 +2,6 @@
 #include "toolkit/internal/HandlerGuard.h"
 
 #include "numbers/ErrorText.h"
-#include "toolkit/TApplication.h"
 #include "toolkit/internal/TextConversion.h"
 
 #include <QDebug>
@@ -29,7 +28,7 @@ ErrorReporter& Reporter()
 void WriteToStandardError(const std::exception& error) noexcept
 {
     try {
-        qCritical().noquote() << ToQString(TApplication::WithFullStop(Numbers::MessageOf(error)));
+        qCritical().noquote() << ToQString(Numbers::ShownText(error));
     } catch (...) {
         // Nothing is left to report it with.
     }
