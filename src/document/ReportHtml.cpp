@@ -62,14 +62,8 @@ QString Text(const QString& text)
             out += QLatin1String("&#160;");
         } else if (c == u'\n') {
             out += QLatin1String("<br>");
-        } else if (c == u'&') {
-            out += QLatin1String("&amp;");
-        } else if (c == u'<') {
-            out += QLatin1String("&lt;");
-        } else if (c == u'>') {
-            out += QLatin1String("&gt;");
         } else {
-            out += c;
+            out += Escaped(QStringView(&c, 1));
         }
     }
     return out;

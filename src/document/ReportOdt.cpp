@@ -63,14 +63,8 @@ QString Text(const QString& text)
             out += QLatin1String("<text:tab/>");
         } else if (c == u'\n') {
             out += QLatin1String("<text:line-break/>");
-        } else if (c == u'&') {
-            out += QLatin1String("&amp;");
-        } else if (c == u'<') {
-            out += QLatin1String("&lt;");
-        } else if (c == u'>') {
-            out += QLatin1String("&gt;");
         } else {
-            out += c;
+            out += Escaped(QStringView(&c, 1));
         }
         ++i;
     }
