@@ -44,7 +44,9 @@ QString Words(qsizetype size, int seed)
     return text;
 }
 
-ReportTable Table(const QStringList& headings, int rows, int columns, const QString& longText,
+// `rows` rows; in the column `longColumn`, texts of `longLength` characters,
+// each row's its own.
+ReportTable Table(const QStringList& headings, int rows, int columns, qsizetype longLength,
                   int longColumn)
 {
     ReportTable table;
@@ -54,7 +56,7 @@ ReportTable Table(const QStringList& headings, int rows, int columns, const QStr
         QStringList row = {QString::number(r + 1), QStringLiteral("Проектирование информационного "
                                                                   "обеспечения")};
         for (int c = 2; c < columns; ++c) {
-            row << (c == longColumn ? longText : QStringLiteral("136363,636363636"));
+            row << (c == longColumn ? Words(longLength, r) : QStringLiteral("136363,636363636"));
         }
         table.Rows.push_back(row);
     }
@@ -77,7 +79,7 @@ Report StandardReport(qsizetype perField)
         const int columns = s == 2 ? 9 : s == 1 ? 5 : 3;
         QStringList headings;
         for (int c = 0; c < columns; ++c) headings << QStringLiteral("Заголовок столбца %1").arg(c);
-        section.Tables = {Table(headings, 10, columns, s == 2 ? Words(perField, s) : QString(), 2)};
+        section.Tables = {Table(headings, 10, columns, s == 2 ? perField : 0, 2)};
         section.Formulas = panel;
         report.Sections.push_back(section);
     }
@@ -117,7 +119,7 @@ int main(int argc, char** argv)
         runs = arguments[2].toInt();
     QTextStream out(stdout);
     out << "| typed text | ODT s | PDF s | HTML s | PDF / ODT |\n|---|---|---|---|---|\n";
-    // The nine categories share the text: 10 kB, 400 kB and 4 MB of UTF-8 in all.
+    // Each category its own text: about 10 kB, 400 kB and 4 MB of UTF-8 in all.
     for (const qsizetype total : {10'000, 400'000, 4'000'000}) {
         const Report report = StandardReport(total / 9 / 2);  // two bytes a Cyrillic letter
         const double odt = Seconds(report, ReportWriter::Format::Odt, runs);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/PdfOutline.h"
 
+#include "document/PdfText.h"
+
 #include <QRegularExpression>
 
 #include <map>
@@ -93,19 +95,81 @@ std::optional<Structure> StructureOf(const QByteArray& pdf)
     return structure;
 }
 
-}  // namespace
+// A stream object of a few operators, as they are.
+QByteArray PlainStream(const QByteArray& operators)
+{
+    return "<<\n/Length " + QByteArray::number(operators.size()) + "\n>>\nstream\n" + operators +
+           "\nendstream";
+}
 
-QByteArray Added(const QByteArray& pdf, const QString& title, const QString& author,
-                 const QString& subject, const std::vector<ReportPages::Heading>& headings)
+// Every page given its text, drawn over what Qt drew: Qt's content in a
+// saved graphics state, so that the text begins in the page's own
+// coordinates, then the turn to the report's coordinates, the text's stream
+// and the state restored; the text's fonts join the page's resources. False
+// when a page is not written as Qt 6.4 writes one.
+bool AddText(const QByteArray& pdf, const Structure& structure, const PdfText& text, int& next,
+             std::map<int, QByteArray>& objects)
+{
+    if (text.PageCount() != static_cast<int>(structure.pages.size())) return false;
+    static const QRegularExpression contentsPattern(QStringLiteral("/Contents (\\d+) 0 R\n"));
+    static const QRegularExpression resourcesPattern(QStringLiteral("/Resources (\\d+) 0 R\n"));
+    static const QRegularExpression heightPattern(
+        QStringLiteral("/MediaBox \\[0 0 [\\d.]+ ([\\d.]+)\\]"));
+    const qsizetype xref = structure.xref.toLongLong();
+    const PdfText::Fonts fonts = text.FontObjects(next);
+    next = fonts.next;
+    objects.insert(fonts.objects.begin(), fonts.objects.end());
+    const int save = next++, restore = next++;
+    objects[save] = PlainStream("q\n");
+    objects[restore] = PlainStream("Q\n");
+    std::map<double, int> turns;  // by the page's height
+    for (std::size_t page = 0; page < structure.pages.size(); ++page) {
+        const int number = structure.pages[page];
+        const std::optional<QByteArray> body = ObjectBody(pdf, xref, number);
+        if (!body) return false;
+        const QString dictionary = QString::fromLatin1(*body);
+        const QRegularExpressionMatch contents = contentsPattern.match(dictionary);
+        const QRegularExpressionMatch resources = resourcesPattern.match(dictionary);
+        const QRegularExpressionMatch height = heightPattern.match(dictionary);
+        if (!contents.hasMatch() || !resources.hasMatch() || !height.hasMatch()) return false;
+        const int resourcesNumber = resources.captured(1).toInt();
+        std::optional<QByteArray> resourcesBody = ObjectBody(pdf, xref, resourcesNumber);
+        const QByteArray fontsKey = "/Font <<\n";
+        const qsizetype fontsAt = resourcesBody ? resourcesBody->indexOf(fontsKey) : -1;
+        if (fontsAt < 0 || objects.count(resourcesNumber)) return false;
+        objects[resourcesNumber] =
+            resourcesBody->insert(fontsAt + fontsKey.size(), fonts.resources);
+
+        const double pageHeight = height.captured(1).toDouble();
+        auto [turn, added] = turns.try_emplace(pageHeight, next);
+        if (added) objects[next++] = PlainStream("Q\nq\n" + PdfText::Flipped(pageHeight));
+        const int textStream = next++;
+        objects[textStream] = text.PageStream(static_cast<int>(page));
+        auto reference = [](int object) { return QByteArray::number(object) + " 0 R"; };
+        QByteArray pageBody = *body;
+        pageBody.replace(contents.capturedStart(), contents.capturedLength(),
+                         "/Contents [" + reference(save) + ' ' + contents.captured(1).toLatin1() +
+                             " 0 R " + reference(turn->second) + ' ' + reference(textStream) + ' ' +
+                             reference(restore) + "]\n");
+        objects[number] = pageBody;
+    }
+    return true;
+}
+
+std::optional<QByteArray> Update(const QByteArray& pdf, const QString& title, const QString& author,
+                                 const QString& subject,
+                                 const std::vector<ReportPages::Heading>& headings,
+                                 const PdfText* text)
 {
     const std::optional<Structure> structure = StructureOf(pdf);
-    if (!structure) return pdf;
+    if (!structure) return std::nullopt;
     const int catalog = structure->catalog;
     const std::vector<int>& pages = structure->pages;
     const QByteArray& catalogBody = structure->catalogBody;
 
     int next = structure->size;
     std::map<int, QByteArray> objects;
+    if (text && !AddText(pdf, *structure, *text, next, objects)) return std::nullopt;
     const int info = next++;
     objects[info] = "<<\n/Title " + TextString(title) + "\n/Author " + TextString(author) +
                     "\n/Subject " + TextString(subject) + "\n/Creator " + TextString(author) +
@@ -197,6 +261,22 @@ QByteArray Added(const QByteArray& pdf, const QString& title, const QString& aut
            " 0 R\n/Prev " + structure->xref + "\n>>\nstartxref\n" + QByteArray::number(newXref) +
            "\n%%EOF\n";
     return out;
+}
+
+}  // namespace
+
+QByteArray Added(const QByteArray& pdf, const QString& title, const QString& author,
+                 const QString& subject, const std::vector<ReportPages::Heading>& headings)
+{
+    return Update(pdf, title, author, subject, headings, nullptr).value_or(pdf);
+}
+
+std::optional<QByteArray> AddedWithText(const QByteArray& pdf, const QString& title,
+                                        const QString& author, const QString& subject,
+                                        const std::vector<ReportPages::Heading>& headings,
+                                        const PdfText& text)
+{
+    return Update(pdf, title, author, subject, headings, &text);
 }
 
 }  // namespace Document::PdfOutline

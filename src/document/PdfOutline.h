@@ -2,7 +2,8 @@
 // What Qt's PDF writer does not write, added to its file as an incremental
 // update (the file's own bytes kept, new objects and a new cross-reference
 // section after them): the document's author and subject beside its title,
-// and an outline of bookmarks to the headings, opened with the document.
+// an outline of bookmarks to the headings, opened with the document, and the
+// pages' text where this program sets it.
 #pragma once
 
 #include "document/ReportPages.h"
@@ -10,7 +11,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
+
+namespace Document {
+class PdfText;
+}
 
 namespace Document::PdfOutline {
 
@@ -20,5 +26,12 @@ namespace Document::PdfOutline {
 // than no report.
 QByteArray Added(const QByteArray& pdf, const QString& title, const QString& author,
                  const QString& subject, const std::vector<ReportPages::Heading>& headings);
+
+// The same, with `text` drawn over each page Qt drew without it; nothing
+// when Qt's file is not laid out as expected, and Qt must set the text.
+std::optional<QByteArray> AddedWithText(const QByteArray& pdf, const QString& title,
+                                        const QString& author, const QString& subject,
+                                        const std::vector<ReportPages::Heading>& headings,
+                                        const PdfText& text);
 
 }  // namespace Document::PdfOutline

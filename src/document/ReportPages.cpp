@@ -2,6 +2,7 @@
 #include "document/ReportPages.h"
 
 #include "document/ChartPainter.h"
+#include "document/OnCores.h"
 #include "document/ReportDocument.h"
 #include "document/TableFit.h"
 
@@ -9,11 +10,15 @@
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <optional>
 
 namespace Document {
 
@@ -66,6 +71,126 @@ qreal CellPadding(int columns)
     return columns > 6 ? 2 : 3;
 }
 
+// A text to set. The font is given by its parts: a thread setting the text
+// builds a font of its own, since copies of one font share the cache of its
+// engines without a guard.
+struct TextJob {
+    QString text;
+    qreal pointSize = 11;
+    bool bold = false, italic = false;
+    qreal width = 0;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+TextJob JobOf(const QString& text, const QFont& font, qreal width, Qt::Alignment alignment)
+{
+    return {text, font.pointSizeF(), font.bold(), font.italic(), width, alignment};
+}
+
+// Below this many characters a table's cells are set on one thread: starting
+// threads would cost more than they save.
+constexpr qsizetype ParallelFrom = 50'000;
+
+// The faces of the glyphs, one entry a face, found from any thread. Each
+// thread keeps the raw fonts it has met (they belong to its own font cache)
+// and asks the catalog only for a font it has not.
+class FaceCatalog {
+public:
+    using Seen = std::vector<std::pair<QRawFont, int>>;
+    explicit FaceCatalog(std::vector<std::shared_ptr<const TrueTypeFont>>& faces) : faces_(faces) {}
+
+    int IndexOf(const QRawFont& font, Seen& seen)
+    {
+        for (const auto& [raw, index] : seen) {
+            if (raw == font) return index;
+        }
+        auto face = std::make_shared<const TrueTypeFont>(font);
+        const std::lock_guard lock(mutex_);
+        const auto [found, added] =
+            byKey_.try_emplace(face->Key(), static_cast<int>(faces_.size()));
+        if (added) faces_.push_back(std::move(face));
+        seen.emplace_back(font, found->second);
+        return found->second;
+    }
+
+private:
+    std::vector<std::shared_ptr<const TrueTypeFont>>& faces_;
+    std::map<QByteArray, int> byKey_;
+    std::mutex mutex_;
+};
+
+}  // namespace
+
+// A text set in lines, each line's glyphs relative to the text's origin;
+// for a painter the layouts themselves, a long text's in parts.
+struct ReportPages::SetText {
+    struct Line {
+        qreal y = 0, height = 0;
+        int part = 0, partLine = 0;
+        std::vector<GlyphRun> runs;
+    };
+    std::vector<Line> lines;
+    std::vector<std::unique_ptr<QTextLayout>> parts;
+};
+
+namespace {
+
+// Qt's layout spends time in proportion to the length of a text's runs on
+// every line it draws or hands out, so a long text is set a part of about
+// this many characters at a time.
+constexpr qsizetype PartLength = 1000;
+
+// Lays a text out in lines of the width from `top`; a word wider than the
+// line is the only thing cut.
+std::unique_ptr<QTextLayout> LaidOut(const QString& text, const TextJob& job, qreal top,
+                                     std::optional<Qt::LayoutDirection> direction = {})
+{
+    auto layout = std::make_unique<QTextLayout>(text, FaceAt(job.pointSize, job.bold, job.italic),
+                                                &PointDevice());
+    // The glyphs are kept from the layout to the painting: without the
+    // cache the layout drops them at its end and drawing shapes the text
+    // again.
+    layout->setCacheEnabled(true);
+    QTextOption option(job.alignment);
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTabStopDistance(36);
+    if (direction) option.setTextDirection(*direction);
+    for (bool anywhere : {false, true}) {
+        if (anywhere) option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        qreal y = top;
+        bool tooWide = false;
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(job.width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            tooWide = tooWide || line.naturalTextWidth() > job.width + 0.01;
+        }
+        layout->endLayout();
+        if (!tooWide) break;
+    }
+    return layout;
+}
+
+// A text with a character of a right-to-left script or a right-to-left
+// control is ordered as a whole, and so set in one part.
+bool HasRightToLeft(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI: return true;
+        default: return false;
+        }
+    });
+}
+
 }  // namespace
 
 // What a page shows: some lines of a laid-out text, a cell's frame, a chart.
@@ -80,9 +205,16 @@ struct ReportPages::Piece {
 
 struct ReportPages::Builder {
     ReportPages& pages;
+    FaceCatalog catalog;
+    FaceCatalog::Seen mainSeen;  // the raw fonts of this thread
     qreal y = Top;
 
-    QTextLayout& Layout(int index) { return *pages.layouts_[static_cast<std::size_t>(index)]; }
+    explicit Builder(ReportPages& of) : pages(of), catalog(of.faces_) {}
+
+    const std::vector<SetText::Line>& Lines(int index) const
+    {
+        return pages.texts_[static_cast<std::size_t>(index)].lines;
+    }
 
     void NewPage()
     {
@@ -96,66 +228,115 @@ struct ReportPages::Builder {
         if (!AtTop() && y + height > Bottom) NewPage();
     }
 
-    // Lays a text out in lines of the width; a word wider than the line is
-    // the only thing cut.
-    int LayOut(const QString& text, const QFont& font, qreal width, Qt::Alignment alignment)
+    // Sets a text. A long one is set a part at a time: each part is laid
+    // out to its end and its last line left for the next part to begin with,
+    // so that every line breaks where it would in the whole text.
+    static SetText Set(const TextJob& job, Text text, FaceCatalog& faces, FaceCatalog::Seen& seen)
     {
-        QString laid = text;
-        laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        auto layout = std::make_unique<QTextLayout>(laid, font, &PointDevice());
-        // The glyphs are kept from the layout to the painting: without the
-        // cache the layout drops them at its end and drawing shapes the text
-        // again.
-        layout->setCacheEnabled(true);
-        QTextOption option(alignment);
-        option.setUseDesignMetrics(true);
-        option.setWrapMode(QTextOption::WordWrap);
-        option.setTabStopDistance(36);
-        for (bool anywhere : {false, true}) {
-            if (anywhere) option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout->setTextOption(option);
-            layout->beginLayout();
-            qreal top = 0;
-            bool tooWide = false;
-            for (QTextLine line = layout->createLine(); line.isValid();
-                 line = layout->createLine()) {
-                line.setLineWidth(width);
-                line.setPosition(QPointF(0, top));
-                top += line.height();
-                tooWide = tooWide || line.naturalTextWidth() > width + 0.01;
+        QString whole = job.text;
+        whole.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        const bool inParts = whole.size() > PartLength && !HasRightToLeft(whole);
+        SetText set;
+        qsizetype from = 0, partLength = PartLength;
+        qreal top = 0;
+        while (true) {
+            qsizetype end = inParts ? std::min(whole.size(), from + partLength) : whole.size();
+            if (end < whole.size() && whole[end].isLowSurrogate()) ++end;
+            const bool last = end == whole.size();
+            std::unique_ptr<QTextLayout> layout =
+                inParts ? LaidOut(whole.mid(from, end - from), job, top, Qt::LeftToRight)
+                        : LaidOut(whole, job, top);
+            int kept = layout->lineCount();
+            if (!last && kept < 2) {  // not one whole line: a longer part
+                partLength *= 2;
+                continue;
             }
-            layout->endLayout();
-            if (!tooWide) break;
+            if (!last) --kept;
+            for (int i = 0; i < kept; ++i) {
+                const QTextLine line = layout->lineAt(i);
+                SetText::Line& laid = set.lines.emplace_back();
+                laid.y = line.y();
+                laid.height = line.height();
+                laid.part = static_cast<int>(set.parts.size());
+                laid.partLine = i;
+                if (text == Text::Painted) continue;
+                for (const QGlyphRun& run : line.glyphRuns()) {
+                    const QList<quint32> glyphs = run.glyphIndexes();
+                    const QList<QPointF> positions = run.positions();
+                    laid.runs.push_back({faces.IndexOf(run.rawFont(), seen),
+                                         run.rawFont().pixelSize(),
+                                         {glyphs.begin(), glyphs.end()},
+                                         {positions.begin(), positions.end()}});
+                }
+            }
+            if (!last) {
+                const QTextLine next = layout->lineAt(kept);
+                from += next.textStart();
+                top = next.y();
+                partLength = PartLength;
+            }
+            if (text == Text::Painted) set.parts.push_back(std::move(layout));
+            if (last) break;
         }
-        pages.layouts_.push_back(std::move(layout));
-        return static_cast<int>(pages.layouts_.size() - 1);
+        return set;
     }
 
-    qreal HeightOf(int index)
+    // Sets the texts, on several threads when they are long and only their
+    // glyphs are needed; the index of the first.
+    int LayOut(const std::vector<TextJob>& jobs)
     {
-        QTextLayout& layout = Layout(index);
-        const int count = layout.lineCount();
-        if (count == 0) return 0;
-        const QTextLine last = layout.lineAt(count - 1);
-        return last.y() + last.height();
+        const auto first = static_cast<int>(pages.texts_.size());
+        qsizetype length = 0;
+        for (const TextJob& job : jobs) length += job.text.size();
+        if (pages.text_ == Text::Glyphs && length >= ParallelFrom && jobs.size() > 1) {
+            // The longest first, so that no core is left with one at the end.
+            std::vector<std::size_t> order(jobs.size());
+            for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                return jobs[a].text.size() > jobs[b].text.size();
+            });
+            std::vector<SetText> set(jobs.size());
+            ForEachOnCores<FaceCatalog::Seen>(
+                order.size(),
+                [&](FaceCatalog::Seen& own, std::size_t i) {
+                    set[order[i]] = Set(jobs[order[i]], pages.text_, catalog, own);
+                },
+                [](FaceCatalog::Seen&) {});
+            for (SetText& text : set) pages.texts_.push_back(std::move(text));
+        } else {
+            for (const TextJob& job : jobs)
+                pages.texts_.push_back(Set(job, pages.text_, catalog, mainSeen));
+        }
+        return first;
+    }
+
+    int LayOut(const QString& text, const QFont& font, qreal width, Qt::Alignment alignment)
+    {
+        return LayOut(std::vector<TextJob>{JobOf(text, font, width, alignment)});
+    }
+
+    qreal HeightOf(int index) const
+    {
+        const auto& lines = Lines(index);
+        return lines.empty() ? 0 : lines.back().y + lines.back().height;
     }
 
     // A paragraph, continued on the next page at a line's end.
     void PlaceText(int index, qreal x)
     {
-        QTextLayout& layout = Layout(index);
+        const auto& lines = Lines(index);
         Piece piece;
         piece.layout = index;
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
-            if (!AtTop() && y + line.height() > Bottom) {
+        for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+            const SetText::Line& line = lines[static_cast<std::size_t>(i)];
+            if (!AtTop() && y + line.height > Bottom) {
                 if (piece.endLine > piece.firstLine) Add(piece);
                 NewPage();
                 piece.firstLine = piece.endLine = i;
             }
-            if (piece.endLine == piece.firstLine) piece.offset = QPointF(x, y - line.y());
+            if (piece.endLine == piece.firstLine) piece.offset = QPointF(x, y - line.y);
             piece.endLine = i + 1;
-            y += line.height();
+            y += line.height;
         }
         if (piece.endLine > piece.firstLine) Add(piece);
     }
@@ -181,18 +362,28 @@ struct ReportPages::Builder {
         qreal x, width, height;
     };
 
-    std::vector<Cell> LayOutRow(const QStringList& captions, const QList<qreal>& widths,
-                                qreal pointSize, qreal padding, bool headingRow, int headingColumns)
+    // The rows' cells, set all at once.
+    std::vector<std::vector<Cell>> LayOutRows(const std::vector<QStringList>& rows,
+                                              const QList<qreal>& widths, qreal pointSize,
+                                              qreal padding, bool headingRows, int headingColumns)
     {
-        std::vector<Cell> cells;
-        qreal x = Margin;
-        for (int c = 0; c < widths.size(); ++c) {
-            const bool bold = headingRow || c < headingColumns;
-            const qreal inner = std::max<qreal>(1, widths[c] - 2 * padding);
-            const int index =
-                LayOut(captions.value(c), FaceAt(pointSize, bold), inner, Qt::AlignLeft);
-            cells.push_back({index, x, widths[c], HeightOf(index)});
-            x += widths[c];
+        std::vector<TextJob> jobs;
+        for (const QStringList& captions : rows) {
+            for (int c = 0; c < widths.size(); ++c) {
+                const bool bold = headingRows || c < headingColumns;
+                const qreal inner = std::max<qreal>(1, widths[c] - 2 * padding);
+                jobs.push_back({captions.value(c), pointSize, bold, false, inner, Qt::AlignLeft});
+            }
+        }
+        int index = LayOut(jobs);
+        std::vector<std::vector<Cell>> cells(static_cast<std::size_t>(rows.size()));
+        for (auto& row : cells) {
+            qreal x = Margin;
+            for (const qreal width : widths) {
+                row.push_back({index, x, width, HeightOf(index)});
+                x += width;
+                ++index;
+            }
         }
         return cells;
     }
@@ -216,14 +407,14 @@ struct ReportPages::Builder {
             frame.kind = Piece::Kind::Frame;
             frame.rect = QRectF(cell.x, y, cell.width, frameHeight);
             Add(frame);
-            QTextLayout& layout = Layout(cell.layout);
+            const auto& laid = Lines(cell.layout);
             Piece lines;
             lines.layout = cell.layout;
             lines.firstLine = lines.endLine = nextLine[c];
             lines.offset = QPointF(cell.x + padding, textTop - from);
-            while (lines.endLine < layout.lineCount()) {
-                const QTextLine line = layout.lineAt(lines.endLine);
-                if (line.y() + line.height() > to + 0.01) break;
+            while (lines.endLine < static_cast<int>(laid.size())) {
+                const SetText::Line& line = laid[static_cast<std::size_t>(lines.endLine)];
+                if (line.y + line.height > to + 0.01) break;
                 ++lines.endLine;
             }
             nextLine[c] = lines.endLine;
@@ -237,11 +428,10 @@ struct ReportPages::Builder {
     {
         qreal cut = limit;
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            QTextLayout& layout = Layout(cells[c].layout);
-            for (int i = nextLine[c]; i < layout.lineCount(); ++i) {
-                const QTextLine line = layout.lineAt(i);
-                if (line.y() + line.height() > limit + 0.01) {
-                    cut = std::min(cut, line.y());
+            const auto& lines = Lines(cells[c].layout);
+            for (auto line = lines.begin() + nextLine[c]; line != lines.end(); ++line) {
+                if (line->y + line->height > limit + 0.01) {
+                    cut = std::min(cut, line->y);
                     break;
                 }
             }
@@ -265,17 +455,16 @@ struct ReportPages::Builder {
         const QList<qreal> widths = fit.ColumnWidths();
         std::vector<std::vector<Cell>> header;
         if (table.HeadingRowCount() > 0) {
-            header.push_back(LayOutRow(table.ColumnHeadings, widths, fit.PointSize(), padding, true,
-                                       table.HeadingColumns));
+            header = LayOutRows({table.ColumnHeadings}, widths, fit.PointSize(), padding, true,
+                                table.HeadingColumns);
         }
         qreal headerHeight = 0;
         for (const auto& row : header) headerHeight += RowHeight(row, padding);
 
         if (!AtTop()) y += 4;
         bool first = true;
-        for (const QStringList& captions : table.Rows) {
-            const auto row =
-                LayOutRow(captions, widths, fit.PointSize(), padding, false, table.HeadingColumns);
+        for (const auto& row : LayOutRows(table.Rows, widths, fit.PointSize(), padding, false,
+                                          table.HeadingColumns)) {
             const qreal height = RowHeight(row, padding);
             const qreal contentHeight = height - 2 * padding;
             // The header with the first row, or its first lines.
@@ -359,9 +548,9 @@ struct ReportPages::Builder {
     }
 };
 
-ReportPages::ReportPages(const Report& report)
+ReportPages::ReportPages(const Report& report, Text text) : text_(text)
 {
-    Builder builder{*this};
+    Builder builder(*this);
     builder.NewPage();
     const std::vector<ReportDocument::Block> blocks = ReportDocument::Blocks(report);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -374,6 +563,21 @@ ReportPages::ReportPages(const Report& report)
         case Kind::ChartValues: break;
         default: builder.PlaceParagraph(block, nextNeed); break;
         }
+    }
+    // The pages' numbers, centred at their feet.
+    std::vector<TextJob> numbers;
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        numbers.push_back(JobOf(QString::number(page + 1), FaceAt(9), TextWidth, Qt::AlignHCenter));
+    }
+    const int first = builder.LayOut(numbers);
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        const int index = first + static_cast<int>(page);
+        const qreal height = builder.HeightOf(index);
+        Piece number;
+        number.layout = index;
+        number.endLine = static_cast<int>(builder.Lines(index).size());
+        number.offset = QPointF(Margin, PageHeight - Margin / 2 - height / 2);
+        pages_[page].push_back(number);
     }
 }
 
@@ -412,9 +616,12 @@ void ReportPages::Paint(QPainter& painter, int page) const
         switch (piece.kind) {
         case Piece::Kind::Frame: painter.drawRect(piece.rect); break;
         case Piece::Kind::Lines: {
-            const QTextLayout& layout = *layouts_[static_cast<std::size_t>(piece.layout)];
-            for (int i = piece.firstLine; i < piece.endLine; ++i) {
-                layout.lineAt(i).draw(&painter, piece.offset);
+            const SetText& set = texts_[static_cast<std::size_t>(piece.layout)];
+            for (int i = piece.firstLine; !set.parts.empty() && i < piece.endLine; ++i) {
+                const SetText::Line& line = set.lines[static_cast<std::size_t>(i)];
+                set.parts[static_cast<std::size_t>(line.part)]
+                    ->lineAt(line.partLine)
+                    .draw(&painter, piece.offset);
             }
             break;
         }
@@ -428,17 +635,25 @@ void ReportPages::Paint(QPainter& painter, int page) const
             break;
         }
     }
-    // The page's number at its foot.
-    QTextLayout number(QString::number(page + 1), FaceAt(9), &PointDevice());
-    QTextOption option(Qt::AlignHCenter);
-    option.setUseDesignMetrics(true);
-    number.setTextOption(option);
-    number.beginLayout();
-    QTextLine line = number.createLine();
-    line.setLineWidth(TextWidth);
-    number.endLayout();
-    number.draw(&painter, QPointF(Margin, PageHeight - Margin / 2 - line.height() / 2));
     painter.restore();
+}
+
+void ReportPages::ForEachGlyphRun(int page,
+                                  const std::function<void(const GlyphRun&, QPointF)>& use) const
+{
+    for (const Piece& piece : pages_[static_cast<std::size_t>(page)]) {
+        if (piece.kind != Piece::Kind::Lines) continue;
+        const auto& lines = texts_[static_cast<std::size_t>(piece.layout)].lines;
+        for (int i = piece.firstLine; i < piece.endLine; ++i) {
+            for (const GlyphRun& run : lines[static_cast<std::size_t>(i)].runs)
+                use(run, piece.offset);
+        }
+    }
+}
+
+const std::vector<std::shared_ptr<const TrueTypeFont>>& ReportPages::Faces() const
+{
+    return faces_;
 }
 
 QString ReportPages::MissingCharacters(const Report& report)

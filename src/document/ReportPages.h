@@ -6,13 +6,20 @@
 // it; a chart is never cut. Lines break at blanks and after hyphens only, so
 // a number or a word stays whole; only a word wider than the whole line is
 // cut. Each page has its number at the foot.
+//
+// The text is set by Qt's text layout. For a painter the layouts are kept and
+// drawn; for a PDF written from glyphs they are reduced to their lines' glyph
+// runs, and then a long table's cells are set on several threads at once.
 #pragma once
 
 #include "document/Report.h"
+#include "document/TrueTypeFont.h"
 
 #include <QFont>
+#include <QPointF>
 #include <QRectF>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,12 +30,16 @@ namespace Document {
 
 class ReportPages {
 public:
+    enum class Text {
+        Painted,  // drawn by Paint, as a printer needs
+        Glyphs,   // handed out by ForEachGlyphRun; Paint draws the rest
+    };
     static constexpr qreal PageWidth = 595.276;  // A4, 210 mm
     static constexpr qreal PageHeight = 841.89;  // 297 mm
     static constexpr qreal Margin = 56.693;      // 2 cm
     static constexpr qreal TextWidth = PageWidth - 2 * Margin;
 
-    explicit ReportPages(const Report& report);
+    explicit ReportPages(const Report& report, Text text = Text::Painted);
     ~ReportPages();
     ReportPages(const ReportPages&) = delete;
     ReportPages& operator=(const ReportPages&) = delete;
@@ -36,6 +47,20 @@ public:
     int PageCount() const;
     // Paints a page on a painter whose unit is the point.
     void Paint(QPainter& painter, int page) const;
+
+    // With Text::Glyphs, a page's text and its number: glyphs of one face at
+    // one size, each on its baseline, in points from where `offset` places
+    // the run's text (the offset added gives the place on the page, from its
+    // top left).
+    struct GlyphRun {
+        int face = 0;  // into Faces()
+        qreal size = 0;
+        std::vector<quint32> glyphs;
+        std::vector<QPointF> positions;
+    };
+    void ForEachGlyphRun(int page,
+                         const std::function<void(const GlyphRun& run, QPointF offset)>& use) const;
+    const std::vector<std::shared_ptr<const TrueTypeFont>>& Faces() const;
 
     // The title's and the sections' headings, where they begin.
     struct Heading {
@@ -53,10 +78,14 @@ public:
 
 private:
     struct Piece;
+    struct SetText;
     struct Builder;
-    std::vector<std::unique_ptr<QTextLayout>> layouts_;
+    Text text_;
+    std::vector<SetText> texts_;
     std::vector<std::vector<Piece>> pages_;
+    std::vector<int> pageNumbers_;  // into texts_
     std::vector<Heading> headings_;
+    std::vector<std::shared_ptr<const TrueTypeFont>> faces_;
 };
 
 }  // namespace Document

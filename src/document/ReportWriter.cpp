@@ -4,6 +4,7 @@
 #include "document/AtomicFile.h"
 #include "document/DocumentError.h"
 #include "document/PdfOutline.h"
+#include "document/PdfText.h"
 #include "document/ReportDocument.h"
 #include "document/ReportHtml.h"
 #include "document/ReportOdt.h"
@@ -18,8 +19,6 @@
 #include <QPdfWriter>
 
 namespace Document::ReportWriter {
-
-namespace {}  // namespace
 
 // A blank page is no report: every character must have a face to draw it.
 void RequireFaces(const Report& report)
@@ -55,10 +54,9 @@ void PaintPages(const ReportPages& pages, QPagedPaintDevice& device)
     }
 }
 
-QByteArray Pdf(const Report& report)
+// The pages as Qt's writer draws them.
+QByteArray QtPdf(const Report& report, const ReportPages& pages)
 {
-    RequireFaces(report);
-    const ReportPages pages(report);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -72,11 +70,38 @@ QByteArray Pdf(const Report& report)
         PaintPages(pages, writer);
     }
     buffer.close();
-    return PdfOutline::Added(bytes, ReportDocument::Shown(report.Title), ReportDocument::Author(),
-                             ReportDocument::Subject(), pages.Headings());
+    return bytes;
+}
+
+// The text is set by this program over what Qt's writer draws; where a face
+// cannot be embedded so, or Qt's file is not as expected, Qt sets it too.
+QByteArray Pdf(const Report& report)
+{
+    RequireFaces(report);
+    const QString title = ReportDocument::Shown(report.Title);
+    {
+        const ReportPages pages(report, ReportPages::Text::Glyphs);
+        const PdfText text(pages);
+        if (text.Embeddable()) {
+            if (std::optional<QByteArray> pdf =
+                    PdfOutline::AddedWithText(QtPdf(report, pages), title, ReportDocument::Author(),
+                                              ReportDocument::Subject(), pages.Headings(), text)) {
+                return *pdf;
+            }
+        }
+    }
+    return PdfSetByQt(report);
 }
 
 }  // namespace
+
+QByteArray PdfSetByQt(const Report& report)
+{
+    RequireFaces(report);
+    const ReportPages pages(report);
+    return PdfOutline::Added(QtPdf(report, pages), ReportDocument::Shown(report.Title),
+                             ReportDocument::Author(), ReportDocument::Subject(), pages.Headings());
+}
 
 std::optional<Format> FormatOfPath(const QString& path)
 {

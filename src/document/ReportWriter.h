@@ -24,6 +24,10 @@ Format RequiredFormatOfPath(const QString& path);
 // Throws DocumentError when the report cannot be set: a PDF or a printout
 // needs a face that draws every character of its text.
 QByteArray Render(const Report& report, Format format);
+// The PDF with its text set by Qt's writer as well, as Render writes it where
+// a face cannot be embedded by this program: the same pages, drawn alike,
+// in several times the time.
+QByteArray PdfSetByQt(const Report& report);
 // Writes atomically in the format of the file's suffix; throws
 // DocumentError naming the file.
 void Save(const QString& path, const Report& report);
