@@ -3,8 +3,10 @@
 // office has: every caption of the model is there, blanks as the panels
 // show them, and the charts as pictures (ODT, HTML) or as vector drawings
 // (PDF, no picture at all).
+#include "document/AtomicFile.h"
 #include "document/DocumentError.h"
 #include "document/PdfOutline.h"
+#include "document/PdfText.h"
 #include "document/ReportDocument.h"
 #include "document/ReportWriter.h"
 
@@ -535,6 +537,78 @@ TEST_F(ReportFiles, PdfHasTitleAuthorSubjectAndABookmarkForEachHeading)
     }
 }
 
+// Each word pdftotext finds, with its box.
+struct PlacedWord {
+    QString text;
+    double box[4];
+};
+
+std::vector<PlacedWord> PlacedWords(const QString& path)
+{
+    std::vector<PlacedWord> words;
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"
+        "([^<]*)</word>|<page "));
+    for (const auto& match : word.globalMatch(Output("pdftotext", {"-bbox", path, "-"}))) {
+        if (match.captured(5).isEmpty()) {
+            words.push_back({QStringLiteral("<page>"), {0, 0, 0, 0}});
+            continue;
+        }
+        words.push_back({match.captured(5),
+                         {match.captured(1).toDouble(), match.captured(2).toDouble(),
+                          match.captured(3).toDouble(), match.captured(4).toDouble()}});
+    }
+    return words;
+}
+
+// The program sets the PDF's text itself, in parts for a long text and on
+// several cores for a long table; Qt's writer, which it replaces, set each
+// text whole on one core. Every word must come out the same, on the same
+// page, within a fiftieth of a point of where Qt put it.
+TEST_F(ReportFiles, PdfTextLiesWhereQtsWriterSetsIt)
+{
+    report_ = WidestReport();
+    // Categories of some 30,000 characters, each its own, with a line
+    // break, a tab and a long word among the words.
+    ReportTable& salaries = report_.Sections[1].Tables[1];
+    for (std::size_t r = 0; r + 1 < salaries.Rows.size(); ++r) {
+        QString text;
+        for (int i = 0; text.size() < 30'000; ++i) {
+            text += QStringLiteral("инженер-программист %1-й категории ").arg(i * 7 + int(r));
+            if (i % 97 == 0) text += QStringLiteral("\n") + Word + Word + QStringLiteral("\t");
+        }
+        salaries.Rows[r][2] = text;
+    }
+    const QString ours = dir_.filePath(QStringLiteral("ours.pdf"));
+    const QString qts = dir_.filePath(QStringLiteral("qts.pdf"));
+    Document::AtomicFile::Write(ours, ReportWriter::Render(report_, ReportWriter::Format::Pdf));
+    Document::AtomicFile::Write(qts, ReportWriter::PdfSetByQt(report_));
+
+    const std::vector<PlacedWord> expected = PlacedWords(qts);
+    const std::vector<PlacedWord> placed = PlacedWords(ours);
+    ASSERT_GT(expected.size(), 10'000U);
+    ASSERT_EQ(placed.size(), expected.size());
+    double farthest = 0;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        ASSERT_EQ(placed[i].text, expected[i].text) << "word " << i;
+        for (int side = 0; side < 4; ++side)
+            farthest = std::max(farthest, std::abs(placed[i].box[side] - expected[i].box[side]));
+    }
+    EXPECT_LT(farthest, 0.05);
+
+    // The report's faces (regular, bold, italic) embedded once each, as
+    // subsets, with the characters of their glyphs; the charts' face is Qt's.
+    const QStringList fonts = Output("pdffonts", {ours}).split('\n', Qt::SkipEmptyParts).mid(2);
+    const QStringList faces = fonts.filter(QStringLiteral("LiberationSerif"));
+    EXPECT_EQ(faces.size(), 3) << fonts.join('\n').toStdString();
+    for (const QString& face : faces) {
+        EXPECT_TRUE(face.contains(QRegularExpression(
+            QStringLiteral("^[A-Z]{6}\\+LiberationSerif-(Regular|Bold|Italic)\\s+CID "
+                           "TrueType\\s+Identity-H\\s+yes yes yes "))))
+            << face.toStdString();
+    }
+}
+
 // A page as Qt's PDF writer makes it.
 QByteArray QtPdf()
 {
@@ -603,6 +677,59 @@ TEST(PdfOutline, AFileNotLaidOutAsQtLaysItOutIsSavedAsQtWroteIt)
         const QByteArray changed = c.change(qt);
         ASSERT_NE(changed, qt) << c.what;
         EXPECT_EQ(Outlined(changed), changed) << c.what;
+    }
+}
+
+// Where Qt's pages are not as expected, no text is added, and the writer
+// has Qt set the text instead of saving pages without it.
+TEST(PdfOutline, TextIsAddedOnlyToPagesLaidOutAsQtLaysThemOut)
+{
+    Report report = SampleReport();
+    report.Sections.resize(1);
+    report.Charts.clear();
+    const Document::ReportPages pages(report, Document::ReportPages::Text::Glyphs);
+    ASSERT_EQ(pages.PageCount(), 1);
+    const Document::PdfText text(pages);
+    ASSERT_TRUE(text.Embeddable());
+    auto added = [&](const QByteArray& pdf) {
+        return Document::PdfOutline::AddedWithText(pdf, QStringLiteral("Расчет"),
+                                                   QStringLiteral("Veltrano"), QString(),
+                                                   pages.Headings(), text);
+    };
+    const QByteArray qt = QtPdf();
+    const std::optional<QByteArray> withText = added(qt);
+    ASSERT_TRUE(withText.has_value());
+    EXPECT_TRUE(withText->startsWith(qt));
+    EXPECT_TRUE(withText->contains("/VF0 ")) << "the text's font among the page's resources";
+
+    // Bytes as Latin-1 characters, one each, to use a pattern on them.
+    auto replaced = [](const QByteArray& pdf, const char* pattern, const char* with) {
+        return QString::fromLatin1(pdf)
+            .replace(QRegularExpression(QLatin1String(pattern)), QLatin1String(with))
+            .toLatin1();
+    };
+    const struct {
+        const char* what;
+        std::function<QByteArray(QByteArray)> change;
+    } cases[] = {
+        {"a page's contents an array",
+         [&](const QByteArray& pdf) {
+             return replaced(pdf, "/Contents (\\d+) 0 R", "/Contents [\\1 0 R]");
+         }},
+        {"a page without its media box",
+         [](QByteArray pdf) { return pdf.replace("/MediaBox", "/MediaBax"); }},
+        {"resources without fonts",
+         [](QByteArray pdf) { return pdf.replace("/Font <<", "/Fonz <<"); }},
+        {"two pages where one was set",
+         [&](const QByteArray& pdf) {
+             return replaced(pdf, "(/Kids\\s*\\[\\s*)(\\d+ 0 R)", "\\1\\2 \\2");
+         }},
+        {"a trailer cut off", [](QByteArray pdf) { return pdf.left(pdf.size() - 30); }},
+    };
+    for (const auto& c : cases) {
+        const QByteArray changed = c.change(qt);
+        ASSERT_NE(changed, qt) << c.what;
+        EXPECT_FALSE(added(changed).has_value()) << c.what;
     }
 }
 
