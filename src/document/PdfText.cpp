@@ -3,6 +3,7 @@
 
 #include "document/OnCores.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <mutex>
@@ -16,7 +17,8 @@ namespace {
 void AppendNumber(QByteArray& out, double value, int decimals = 2)
 {
     char buffer[64];
-    const double scale = std::pow(10.0, decimals);
+    static constexpr double Scales[] = {1, 10, 100, 1000};
+    const double scale = Scales[std::clamp(decimals, 0, 3)];
     value = std::round(value * scale) / scale;
     if (value == 0) value = 0;  // no "-0"
     auto [end, error] =
@@ -142,7 +144,7 @@ QByteArray FontResource(std::size_t face)
 }
 
 // Which glyphs of each face are shown.
-using Marks = std::vector<std::vector<bool>>;
+using Marks = std::vector<std::vector<char>>;
 
 // The operators that show a page's runs, in coordinates with y downwards.
 // Each run begins at its first glyph's place; a glyph whose place differs
@@ -152,7 +154,9 @@ using Marks = std::vector<std::vector<bool>>;
 QByteArray PageText(const ReportPages& pages, int page,
                     const std::vector<std::vector<double>>& widths, Marks& shown)
 {
-    QByteArray out = "BT\n";
+    QByteArray out;
+    out.reserve(64 * 1024);  // the text of a full page, about
+    out += "BT\n";
     int face = -1;
     qreal size = -1;
     pages.ForEachGlyphRun(page, [&](const ReportPages::GlyphRun& run, QPointF offset) {
@@ -165,7 +169,7 @@ QByteArray PageText(const ReportPages& pages, int page,
             out += " Tf\n";
         }
         const std::vector<double>& advance = widths[index];
-        std::vector<bool>& marks = shown[index];
+        std::vector<char>& marks = shown[index];
         double startX = 0, baseline = 0, pen = 0;  // pen: from startX, in thousandths of an em
         bool open = false, inString = false;
         for (std::size_t g = 0; g < run.glyphs.size(); ++g) {
@@ -196,7 +200,7 @@ QByteArray PageText(const ReportPages& pages, int page,
             if (!inString) out += '<';
             inString = true;
             AppendHex4(out, glyph);
-            marks[glyph] = true;
+            marks[glyph] = 1;
             pen += advance[glyph];
         }
         if (open) out += inString ? ">] TJ\n" : "] TJ\n";
