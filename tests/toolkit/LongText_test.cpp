@@ -234,17 +234,22 @@ private slots:
         const int desktop = QGuiApplication::styleHints()->cursorFlashTime();
         QVERIFY(desktop > 0);
         field->setText(Long(QLatin1Char('7'), Million));
-        // The text's first layout is work, not idling: let it finish, with
-        // room for a slow machine.
+        // The text's first layout is work, not idling: let it finish. On a
+        // slow or emulated machine it takes longer than the first second, so
+        // the share is measured over windows of 3 s until one is idle, five
+        // at most; a field that costs while idle costs in every window.
         QTest::qWait(1000);
-        const double start = ProcessorSeconds();
-        QElapsedTimer clock;
-        clock.start();
-        QEventLoop idle;  // not qWait, which polls
-        QTimer::singleShot(3000, &idle, &QEventLoop::quit);
-        idle.exec();
-        const double share = (ProcessorSeconds() - start) / (double(clock.elapsed()) / 1000);
-        qInfo("an idle focused field of 10^6 characters: %.2f %% of a core", 100 * share);
+        double share = 1;
+        for (int window = 0; window < 5 && share >= 0.01; ++window) {
+            const double start = ProcessorSeconds();
+            QElapsedTimer clock;
+            clock.start();
+            QEventLoop idle;  // not qWait, which polls
+            QTimer::singleShot(3000, &idle, &QEventLoop::quit);
+            idle.exec();
+            share = (ProcessorSeconds() - start) / (double(clock.elapsed()) / 1000);
+            qInfo("an idle focused field of 10^6 characters: %.2f %% of a core", 100 * share);
+        }
         QVERIFY2(share < 0.01, qPrintable(QString::number(100 * share)));
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
 
