@@ -135,11 +135,6 @@ struct ReportPages::SetText {
 
 namespace {
 
-// Qt's layout spends time in proportion to the length of a text's runs on
-// every line it draws or hands out, so a long text is set a part of about
-// this many characters at a time.
-constexpr qsizetype PartLength = 1000;
-
 // Lays a text out in lines of the width from `top`; a word wider than the
 // line is the only thing cut.
 std::unique_ptr<QTextLayout> LaidOut(const QString& text, const TextJob& job, qreal top,
@@ -231,13 +226,14 @@ struct ReportPages::Builder {
     // Sets a text. A long one is set a part at a time: each part is laid
     // out to its end and its last line left for the next part to begin with,
     // so that every line breaks where it would in the whole text.
-    static SetText Set(const TextJob& job, Text text, FaceCatalog& faces, FaceCatalog::Seen& seen)
+    static SetText Set(const TextJob& job, Text text, qsizetype partsOf, FaceCatalog& faces,
+                       FaceCatalog::Seen& seen)
     {
         QString whole = job.text;
         whole.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        const bool inParts = whole.size() > PartLength && !HasRightToLeft(whole);
+        const bool inParts = whole.size() > partsOf && !HasRightToLeft(whole);
         SetText set;
-        qsizetype from = 0, partLength = PartLength;
+        qsizetype from = 0, partLength = partsOf;
         qreal top = 0;
         while (true) {
             qsizetype end = inParts ? std::min(whole.size(), from + partLength) : whole.size();
@@ -273,7 +269,7 @@ struct ReportPages::Builder {
                 const QTextLine next = layout->lineAt(kept);
                 from += next.textStart();
                 top = next.y();
-                partLength = PartLength;
+                partLength = partsOf;
             }
             if (text == Text::Painted) set.parts.push_back(std::move(layout));
             if (last) break;
@@ -299,13 +295,14 @@ struct ReportPages::Builder {
             ForEachOnCores<FaceCatalog::Seen>(
                 order.size(),
                 [&](FaceCatalog::Seen& own, std::size_t i) {
-                    set[order[i]] = Set(jobs[order[i]], pages.text_, catalog, own);
+                    set[order[i]] =
+                        Set(jobs[order[i]], pages.text_, pages.partLength_, catalog, own);
                 },
                 [](FaceCatalog::Seen&) {});
             for (SetText& text : set) pages.texts_.push_back(std::move(text));
         } else {
             for (const TextJob& job : jobs)
-                pages.texts_.push_back(Set(job, pages.text_, catalog, mainSeen));
+                pages.texts_.push_back(Set(job, pages.text_, pages.partLength_, catalog, mainSeen));
         }
         return first;
     }
@@ -548,7 +545,8 @@ struct ReportPages::Builder {
     }
 };
 
-ReportPages::ReportPages(const Report& report, Text text) : text_(text)
+ReportPages::ReportPages(const Report& report, Text text, qsizetype partLength)
+    : text_(text), partLength_(partLength)
 {
     Builder builder(*this);
     builder.NewPage();

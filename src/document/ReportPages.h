@@ -39,7 +39,14 @@ public:
     static constexpr qreal Margin = 56.693;      // 2 cm
     static constexpr qreal TextWidth = PageWidth - 2 * Margin;
 
-    explicit ReportPages(const Report& report, Text text = Text::Painted);
+    // Qt's layout spends time in proportion to the length of a text's runs
+    // on every line it draws or hands out, so a text longer than
+    // `partLength` characters is set a part of about that length at a time,
+    // each part's last line begun again as the next part's first: its lines
+    // break as they would in the whole text.
+    static constexpr qsizetype PartLength = 1000;
+    explicit ReportPages(const Report& report, Text text = Text::Painted,
+                         qsizetype partLength = PartLength);
     ~ReportPages();
     ReportPages(const ReportPages&) = delete;
     ReportPages& operator=(const ReportPages&) = delete;
@@ -81,6 +88,7 @@ private:
     struct SetText;
     struct Builder;
     Text text_;
+    qsizetype partLength_;
     std::vector<SetText> texts_;
     std::vector<std::vector<Piece>> pages_;
     std::vector<int> pageNumbers_;  // into texts_

@@ -29,6 +29,7 @@
 #include <QTextDocument>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 
 // Failures show the texts themselves.
@@ -561,24 +562,73 @@ std::vector<PlacedWord> PlacedWords(const QString& path)
     return words;
 }
 
+// The widest values, with categories of some 30,000 characters, each its
+// own, and a long explanation; a line break, a tab and a long word among
+// their words.
+Report LongTextsReport()
+{
+    Report report = WidestReport();
+    auto words = [](int seed, qsizetype length) {
+        QString text;
+        for (int i = 0; text.size() < length; ++i) {
+            text += QStringLiteral("инженер-программист %1-й категории ").arg(i * 7 + seed);
+            if (i % 97 == 0) text += QStringLiteral("\n") + Word + Word + QStringLiteral("\t");
+        }
+        return text;
+    };
+    ReportTable& salaries = report.Sections[1].Tables[1];
+    for (std::size_t r = 0; r + 1 < salaries.Rows.size(); ++r)
+        salaries.Rows[r][2] = words(int(r), 30'000);
+    report.Sections[0].Formulas = words(100, 20'000);
+    return report;
+}
+
+// A long text is set a part at a time; its lines break where they break in
+// the whole text: every glyph of every page the same, at the same place,
+// whatever the parts' length.
+TEST(ReportPages, ALongTextSetInPartsBreaksWhereTheWholeTextBreaks)
+{
+    using Document::ReportPages;
+    const Report report = LongTextsReport();
+    struct Glyph {
+        QByteArray face;
+        qreal size;
+        quint32 glyph;
+        QPointF at;
+        bool operator==(const Glyph&) const = default;
+    };
+    auto glyphs = [](const ReportPages& pages, int page) {
+        std::vector<Glyph> all;
+        pages.ForEachGlyphRun(page, [&](const ReportPages::GlyphRun& run, QPointF offset) {
+            for (std::size_t g = 0; g < run.glyphs.size(); ++g) {
+                all.push_back({pages.Faces()[static_cast<std::size_t>(run.face)]->Key(), run.size,
+                               run.glyphs[g], run.positions[g] + offset});
+            }
+        });
+        return all;
+    };
+    const ReportPages whole(report, ReportPages::Text::Glyphs,
+                            std::numeric_limits<qsizetype>::max());
+    ASSERT_GT(whole.PageCount(), 20);
+    for (const qsizetype partLength : {qsizetype(60), ReportPages::PartLength}) {
+        const ReportPages parts(report, ReportPages::Text::Glyphs, partLength);
+        ASSERT_EQ(parts.PageCount(), whole.PageCount()) << partLength;
+        for (int page = 0; page < whole.PageCount(); ++page) {
+            const std::vector<Glyph> expected = glyphs(whole, page);
+            ASSERT_FALSE(expected.empty());
+            ASSERT_TRUE(glyphs(parts, page) == expected)
+                << "page " << page << ", parts of " << partLength;
+        }
+    }
+}
+
 // The program sets the PDF's text itself, in parts for a long text and on
-// several cores for a long table; Qt's writer, which it replaces, set each
-// text whole on one core. Every word must come out the same, on the same
+// several cores for a long table; Qt's writer, which it replaces, draws the
+// same lines on one core. Every word must come out the same, on the same
 // page, within a fiftieth of a point of where Qt put it.
 TEST_F(ReportFiles, PdfTextLiesWhereQtsWriterSetsIt)
 {
-    report_ = WidestReport();
-    // Categories of some 30,000 characters, each its own, with a line
-    // break, a tab and a long word among the words.
-    ReportTable& salaries = report_.Sections[1].Tables[1];
-    for (std::size_t r = 0; r + 1 < salaries.Rows.size(); ++r) {
-        QString text;
-        for (int i = 0; text.size() < 30'000; ++i) {
-            text += QStringLiteral("инженер-программист %1-й категории ").arg(i * 7 + int(r));
-            if (i % 97 == 0) text += QStringLiteral("\n") + Word + Word + QStringLiteral("\t");
-        }
-        salaries.Rows[r][2] = text;
-    }
+    report_ = LongTextsReport();
     const QString ours = dir_.filePath(QStringLiteral("ours.pdf"));
     const QString qts = dir_.filePath(QStringLiteral("qts.pdf"));
     Document::AtomicFile::Write(ours, ReportWriter::Render(report_, ReportWriter::Format::Pdf));
