@@ -12,23 +12,35 @@ namespace Document {
 
 namespace {
 
-// A number as a PDF writes it: fixed, at most `decimals` places, no
-// trailing zeros.
+// A number as a PDF writes it: fixed, at most `decimals` places (up to
+// three), no trailing zeros. It is rounded to a whole number of its last
+// place and written as that integer with the point put in.
 void AppendNumber(QByteArray& out, double value, int decimals = 2)
 {
-    char buffer[64];
     static constexpr double Scales[] = {1, 10, 100, 1000};
-    const double scale = Scales[std::clamp(decimals, 0, 3)];
-    value = std::round(value * scale) / scale;
-    if (value == 0) value = 0;  // no "-0"
-    auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (error != std::errc()) return;
-    if (decimals > 0) {
-        while (end[-1] == '0') --end;
-        if (end[-1] == '.') --end;
+    decimals = std::clamp(decimals, 0, 3);
+    const double scaled = std::round(value * Scales[decimals]);
+    if (!(std::abs(scaled) < 1e15)) {  // no such place or length on a page
+        out += '0';
+        return;
     }
-    out.append(buffer, end - buffer);
+    auto units = static_cast<long long>(scaled);
+    if (units < 0) {
+        out += '-';
+        units = -units;
+    }
+    char digits[24];
+    const int length =
+        static_cast<int>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+    const int whole = std::max(0, length - decimals);
+    if (whole == 0) out += '0';
+    out.append(digits, whole);
+    int fraction = length - whole;
+    while (fraction > 0 && digits[whole + fraction - 1] == '0') --fraction;
+    if (fraction == 0) return;
+    out += '.';
+    out.append(decimals - (length - whole), '0');  // the zeros after the point
+    out.append(digits + whole, fraction);
 }
 
 void AppendHex4(QByteArray& out, quint32 value)
