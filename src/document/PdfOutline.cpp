@@ -95,6 +95,12 @@ std::optional<Structure> StructureOf(const QByteArray& pdf)
     return structure;
 }
 
+// An indirect reference to an object.
+QByteArray Reference(int object)
+{
+    return QByteArray::number(object) + " 0 R";
+}
+
 // A stream object of a few operators, as they are.
 QByteArray PlainStream(const QByteArray& operators)
 {
@@ -145,12 +151,11 @@ bool AddText(const QByteArray& pdf, const Structure& structure, const PdfText& t
         if (added) objects[next++] = PlainStream("Q\nq\n" + PdfText::Flipped(pageHeight));
         const int textStream = next++;
         objects[textStream] = text.PageStream(static_cast<int>(page));
-        auto reference = [](int object) { return QByteArray::number(object) + " 0 R"; };
         QByteArray pageBody = *body;
         pageBody.replace(contents.capturedStart(), contents.capturedLength(),
-                         "/Contents [" + reference(save) + ' ' + contents.captured(1).toLatin1() +
-                             " 0 R " + reference(turn->second) + ' ' + reference(textStream) + ' ' +
-                             reference(restore) + "]\n");
+                         "/Contents [" + Reference(save) + ' ' + contents.captured(1).toLatin1() +
+                             " 0 R " + Reference(turn->second) + ' ' + Reference(textStream) + ' ' +
+                             Reference(restore) + "]\n");
         objects[number] = pageBody;
     }
     return true;

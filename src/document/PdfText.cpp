@@ -2,6 +2,7 @@
 #include "document/PdfText.h"
 
 #include "document/OnCores.h"
+#include "document/TrueTypeFont.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,6 +5,7 @@
 #include "document/OnCores.h"
 #include "document/ReportDocument.h"
 #include "document/TableFit.h"
+#include "document/TrueTypeFont.h"
 
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -18,7 +19,6 @@
 #include <cmath>
 #include <map>
 #include <mutex>
-#include <optional>
 
 namespace Document {
 
@@ -137,20 +137,18 @@ namespace {
 
 // Lays a text out in lines of the width from `top`; a word wider than the
 // line is the only thing cut.
-std::unique_ptr<QTextLayout> LaidOut(const QString& text, const TextJob& job, qreal top,
-                                     std::optional<Qt::LayoutDirection> direction = {})
+std::unique_ptr<QTextLayout> LaidOut(const QString& text, const TextJob& job, qreal top)
 {
     auto layout = std::make_unique<QTextLayout>(text, FaceAt(job.pointSize, job.bold, job.italic),
                                                 &PointDevice());
-    // The glyphs are kept from the layout to the painting: without the
-    // cache the layout drops them at its end and drawing shapes the text
-    // again.
+    // The glyphs are kept from the layout to the painting or the handing out
+    // of glyph runs: without the cache the layout drops them at its end and
+    // either shapes the text again.
     layout->setCacheEnabled(true);
     QTextOption option(job.alignment);
     option.setUseDesignMetrics(true);
     option.setWrapMode(QTextOption::WordWrap);
     option.setTabStopDistance(36);
-    if (direction) option.setTextDirection(*direction);
     for (bool anywhere : {false, true}) {
         if (anywhere) option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout->setTextOption(option);
@@ -239,9 +237,10 @@ struct ReportPages::Builder {
             qsizetype end = inParts ? std::min(whole.size(), from + partLength) : whole.size();
             if (end < whole.size() && whole[end].isLowSurrogate()) ++end;
             const bool last = end == whole.size();
+            // Without a right-to-left character, each part is as much a
+            // left-to-right paragraph as the whole text.
             std::unique_ptr<QTextLayout> layout =
-                inParts ? LaidOut(whole.mid(from, end - from), job, top, Qt::LeftToRight)
-                        : LaidOut(whole, job, top);
+                LaidOut(inParts ? whole.mid(from, end - from) : whole, job, top);
             int kept = layout->lineCount();
             if (!last && kept < 2) {  // not one whole line: a longer part
                 partLength *= 2;

@@ -13,7 +13,6 @@
 #pragma once
 
 #include "document/Report.h"
-#include "document/TrueTypeFont.h"
 
 #include <QFont>
 #include <QPointF>
@@ -27,6 +26,8 @@ class QPainter;
 class QTextLayout;
 
 namespace Document {
+
+class TrueTypeFont;
 
 class ReportPages {
 public:

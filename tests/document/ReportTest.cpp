@@ -9,6 +9,7 @@
 #include "document/PdfText.h"
 #include "document/ReportDocument.h"
 #include "document/ReportWriter.h"
+#include "document/TrueTypeFont.h"
 
 #include "ReadBack.h"
 #include "SalaryTable.h"
